@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "distribution/short_string.h"
+#include "position/one_based.h"
+
+// The module Test: measures whether the generator yields each of the 960 arrangements
+// equally often, by drawing 960000 positions and reporting the raw count of each.
+namespace Test {
+
+inline constexpr int kSlots = 960;
+inline constexpr int kDraws = 960000;
+
+// The tally: slot i holds a key and how often it was drawn, slots filled in the order
+// keys first occurred. Zero at program load and never cleared.
+extern OneBased<ShortString8, kSlots> TestPositions;
+extern OneBased<std::int32_t, kSlots> TestCounts;
+
+// The current position's key: its eight plain letters, files a to h.
+ShortString8 PositionKey();
+
+// Counts one key: the first slot from 1 that holds it, or else the first empty slot.
+// A key meeting neither in all 960 slots is not counted.
+void Tally(const ShortString8& key);
+
+// Seeds from the clock, draws and tallies 960000 positions, then writes the report.
+// A failure of the report file leaves by platform::EInOutError.
+void RunTest();
+
+// Writes one line per slot, "KEY :   COUNT" and CR LF, to the report file.
+void WriteReport();
+
+}  // namespace Test

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/random.h"
+#include "position/generate.h"
+
+// Feeds RandomBelow a fixed list of draws for as long as it lives, and records the
+// bounds asked for, so a test sees exactly what NewPosition requested.
+class ScriptedDraws {
+ public:
+  explicit ScriptedDraws(std::vector<std::int32_t> draws) : draws_(std::move(draws)) {
+    platform::ScriptDraws(&ScriptedDraws::Next, this);
+  }
+  ~ScriptedDraws() { platform::ScriptDraws(nullptr, nullptr); }
+  ScriptedDraws(const ScriptedDraws&) = delete;
+  ScriptedDraws& operator=(const ScriptedDraws&) = delete;
+
+  const std::vector<std::int32_t>& Bounds() const { return bounds_; }
+
+ private:
+  static std::int32_t Next(std::int32_t bound, void* context) {
+    auto& self = *static_cast<ScriptedDraws*>(context);
+    self.bounds_.push_back(bound);
+    if (self.next_ >= self.draws_.size()) throw std::logic_error("script ran out of draws");
+    return self.draws_[self.next_++];
+  }
+
+  std::vector<std::int32_t> draws_;
+  std::vector<std::int32_t> bounds_;
+  std::size_t next_ = 0;
+};
+
+// Makes the given draws the current position.
+inline void PositionFromDraws(const std::vector<std::int32_t>& draws) {
+  ScriptedDraws script(draws);
+  Generate::NewPosition();
+}
+
+// Calls `visit(draws)` with the position of every one of the 1920 draw sequences set.
+template <typename Visit>
+void ForEachDrawSequence(Visit visit) {
+  for (std::int32_t a = 0; a < 4; ++a)
+    for (std::int32_t b = 0; b < 4; ++b)
+      for (std::int32_t q = 0; q < 6; ++q)
+        for (std::int32_t n1 = 0; n1 < 5; ++n1)
+          for (std::int32_t n2 = 0; n2 < 4; ++n2) {
+            const std::vector<std::int32_t> draws = {a, b, q, n1, n2};
+            PositionFromDraws(draws);
+            visit(draws);
+          }
+}

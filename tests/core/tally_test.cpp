@@ -1,0 +1,111 @@
+#include <cmath>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "../support/report_lines.h"
+#include "../support/temp_dir.h"
+#include "platform/random.h"
+#include "platform/report_path.h"
+#include "scripted_draws.h"
+#include "tally_fixture.h"
+
+namespace {
+
+TEST_F(TallyTest, SlotsFillInOrderOfFirstOccurrence) {
+  for (const char* key : {"RNBQKBNR", "BBQNNRKR", "RNBQKBNR", "RKRNNQBB", "BBQNNRKR", "RNBQKBNR"})
+    ::Test::Tally(Key(key));
+  EXPECT_EQ(::Test::TestPositions[1].View(), "RNBQKBNR");
+  EXPECT_EQ(::Test::TestPositions[2].View(), "BBQNNRKR");
+  EXPECT_EQ(::Test::TestPositions[3].View(), "RKRNNQBB");
+  EXPECT_TRUE(::Test::TestPositions[4].Empty());
+  EXPECT_EQ(::Test::TestCounts[1], 3);
+  EXPECT_EQ(::Test::TestCounts[2], 2);
+  EXPECT_EQ(::Test::TestCounts[3], 1);
+  EXPECT_EQ(::Test::TestCounts[4], 0);
+}
+
+TEST_F(TallyTest, AKeyBeyondTheLastSlotIsNotCounted) {
+  // 960 different eight-letter keys, then one more.
+  for (int i = 0; i < ::Test::kSlots; ++i) {
+    char letters[9];
+    std::snprintf(letters, sizeof letters, "K%07d", i);
+    ::Test::Tally(Key(letters));
+  }
+  ::Test::Tally(Key("K9999999"));
+  ::Test::Tally(Key("K0000959"));
+  ::Test::Tally(Key("K0000000"));
+  long sum = 0;
+  for (int slot = 1; slot <= ::Test::kSlots; ++slot) sum += ::Test::TestCounts[slot];
+  EXPECT_EQ(sum, ::Test::kSlots + 2);
+  EXPECT_EQ(::Test::TestCounts[::Test::kSlots], 2);
+  EXPECT_EQ(::Test::TestCounts[1], 2);
+}
+
+TEST_F(TallyTest, ComparesLengthAsWellAsLetters) {
+  ::Test::Tally(Key("RNBQKBN"));
+  ::Test::Tally(Key("RNBQKBNR"));
+  EXPECT_EQ(::Test::TestCounts[1], 1);
+  EXPECT_EQ(::Test::TestCounts[2], 1);
+}
+
+TEST(PositionKey, SpellsTheBackRankFromFileA) {
+  PositionFromDraws({1, 2, 2, 1, 2});
+  EXPECT_EQ(::Test::PositionKey().length, 8);
+  EXPECT_EQ(::Test::PositionKey().View(), "RNBQKBNR");
+}
+
+// Passes the program's own draws through, keeping a copy of the first five.
+struct FirstDrawRecorder {
+  std::vector<std::int32_t> draws;
+  static std::int32_t Next(std::int32_t bound, void* context) {
+    auto& self = *static_cast<FirstDrawRecorder*>(context);
+    platform::ScriptDraws(nullptr, nullptr);
+    const std::int32_t x = platform::RandomBelow(bound);
+    self.draws.push_back(x);
+    if (self.draws.size() < 5) platform::ScriptDraws(&Next, context);
+    return x;
+  }
+};
+
+bool LegalChess960(const std::string& key) {
+  std::string sorted = key;
+  std::sort(sorted.begin(), sorted.end());
+  if (sorted != "BBKNNQRR") return false;
+  const auto b1 = key.find('B'), b2 = key.rfind('B');
+  const auto r1 = key.find('R'), r2 = key.rfind('R'), k = key.find('K');
+  return (b1 % 2) != (b2 % 2) && r1 < k && k < r2;
+}
+
+TEST_F(TallyTest, RunTestReportsAllArrangementsUniformly) {
+  TempDir dir(/*enter=*/true);
+  FirstDrawRecorder recorder;
+  platform::ScriptDraws(&FirstDrawRecorder::Next, &recorder);
+  ::Test::RunTest();
+  platform::ScriptDraws(nullptr, nullptr);
+
+  PositionFromDraws(recorder.draws);
+  const std::string first_key(::Test::PositionKey().View());
+
+  const auto lines = ParseReport(ReadFileBytes(platform::ReportPath()));
+  ASSERT_TRUE(lines.has_value());
+  ASSERT_EQ(lines->size(), 960u);
+  EXPECT_EQ(lines->front().key, first_key);
+  std::set<std::string> keys;
+  long sum = 0;
+  double chi_square = 0;
+  for (const ReportLine& line : *lines) {
+    EXPECT_TRUE(LegalChess960(line.key)) << line.key;
+    keys.insert(line.key);
+    sum += line.count;
+    chi_square += (line.count - 1000.0) * (line.count - 1000.0) / 1000.0;
+  }
+  EXPECT_EQ(keys.size(), 960u);
+  EXPECT_EQ(sum, 960000);
+  // 959 degrees of freedom: mean 959, standard deviation about 44. Ten deviations
+  // either way never happens by chance; a biased generator lands far outside.
+  EXPECT_GT(chi_square, 959 - 10 * 44.0);
+  EXPECT_LT(chi_square, 959 + 10 * 44.0);
+}
+
+}  // namespace
