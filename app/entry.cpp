@@ -7,12 +7,12 @@
 #include "platform/exception.h"
 #include "platform/module_info.h"
 #include "position/generate.h"
+#include "window/main.h"
 
 namespace app {
 namespace {
 
-int FailWith(const std::string& class_name, const void* raise_address,
-             const std::string& message) {
+int FailWith(const std::string& class_name, const void* raise_address, const std::string& message) {
   platform::ShowErrorBox("Application Error",
                          ErrorBoxText(class_name, platform::ModuleFileName(),
                                       platform::ImageOffset(raise_address), message));
@@ -26,8 +26,8 @@ int Run(int argc, char** argv) {
   // has work to do.
   Generate::Initialize();
 
-  // The toolkit needs its application object before any box can be shown, but it
-  // shows nothing until the main window runs.
+  // The toolkit needs its application object before any box can be shown; it shows
+  // nothing until the main window runs, so nothing appears while the test runs.
   platform::Application application(argc, argv);
   try {
     if (AsksForTest(platform::FirstArgument(argc, argv))) Test::RunTest();
@@ -36,6 +36,9 @@ int Run(int argc, char** argv) {
   } catch (const std::exception& e) {
     return FailWith("Exception", nullptr, e.what());
   }
+  application.Initialize();
+  application.CreateForm(Main::frmMain);
+  application.Run();
   return 0;
 }
 

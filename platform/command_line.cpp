@@ -3,7 +3,9 @@
 namespace platform {
 namespace {
 
-bool IsSeparator(unsigned char c) { return c >= 1 && c <= 32; }
+bool IsSeparator(unsigned char c) {
+  return c >= 1 && c <= 32;
+}
 
 }  // namespace
 

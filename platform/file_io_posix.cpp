@@ -27,6 +27,8 @@ int WriteAll(std::intptr_t handle, const char* bytes, std::size_t count) {
   return 0;
 }
 
-int CloseHandle(std::intptr_t handle) { return ::close(static_cast<int>(handle)) == 0 ? 0 : errno; }
+int CloseHandle(std::intptr_t handle) {
+  return ::close(static_cast<int>(handle)) == 0 ? 0 : errno;
+}
 
 }  // namespace platform::file_io

@@ -27,8 +27,12 @@ void SeedFromClock() {
   state = static_cast<std::uint32_t>(since_epoch.count() % 86'400'000);
 }
 
-std::uint32_t RandomState() { return state; }
-void SetRandomState(std::uint32_t s) { state = s; }
+std::uint32_t RandomState() {
+  return state;
+}
+void SetRandomState(std::uint32_t s) {
+  state = s;
+}
 
 void ScriptDraws(DrawScript s, void* context) {
   script = s;

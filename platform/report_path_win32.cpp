@@ -2,6 +2,8 @@
 
 namespace platform {
 
-const char* ReportPath() { return "c:\\test960.txt"; }
+const char* ReportPath() {
+  return "c:\\test960.txt";
+}
 
 }  // namespace platform

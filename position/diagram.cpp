@@ -24,8 +24,8 @@ std::string RankLine(int piece_row, int dark_parity) {
 void FillDiagram(LineList& lines) {
   lines.emplace_back("XIIIIIIIIY");
   lines.push_back(RankLine(BlackRow, 0));
-  for (const char* fixed : {"9zppzppzppzpp0", "9-+-+-+-+0", "9+-+-+-+-0", "9-+-+-+-+0",
-                            "9+-+-+-+-0", "9PzPPzPPzPPzP0"})
+  for (const char* fixed :
+       {"9zppzppzppzpp0", "9-+-+-+-+0", "9+-+-+-+-0", "9-+-+-+-+0", "9+-+-+-+-0", "9PzPPzPPzPPzP0"})
     lines.emplace_back(fixed);
   lines.push_back(RankLine(WhiteRow, 1));
   lines.emplace_back("xiiiiiiiiy");

@@ -37,7 +37,9 @@ void Put(PieceCode code, FileNumber file, FileSet& empty) {
 
 }  // namespace
 
-bool IsFree(std::uint16_t f) { return BackRank[f] == 0; }
+bool IsFree(std::uint16_t f) {
+  return BackRank[f] == 0;
+}
 
 void NewPosition() {
   PieceFile.Fill(0);
@@ -59,6 +61,8 @@ void NewPosition() {
   Put(HighRook, high, empty);
 }
 
-void Initialize() { platform::SeedFromClock(); }
+void Initialize() {
+  platform::SeedFromClock();
+}
 
 }  // namespace Generate

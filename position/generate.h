@@ -25,7 +25,9 @@ inline constexpr char PieceLetters[] = "KQRRBBNNKQRRLLNNkqrrllnnmwttvvss";
 
 inline constexpr int PlainRow = 0, WhiteRow = 1, BlackRow = 2, MaskRow = 3;
 
-constexpr char Letter(int row, PieceCode code) { return PieceLetters[8 * row + code - 1]; }
+constexpr char Letter(int row, PieceCode code) {
+  return PieceLetters[8 * row + code - 1];
+}
 
 // The position record: two inverse views of one arrangement, written only by
 // NewPosition. PieceFile[code] is the file of that piece; BackRank[file] its code.

@@ -3,7 +3,9 @@
 namespace Generate {
 namespace {
 
-char FileLetter(FileNumber f) { return static_cast<char>('a' + f - 1); }
+char FileLetter(FileNumber f) {
+  return static_cast<char>('a' + f - 1);
+}
 
 }  // namespace
 

@@ -57,11 +57,21 @@ TEST(AsksForTest, OnlyTheFourLettersInAnyCase) {
     const char* argument;
     bool test;
   } cases[] = {
-      {"TEST", true},   {"test", true},   {"Test", true},   {"tEsT", true},
-      {"TESTS", false}, {"TEST.", false}, {"-TEST", false}, {"/TEST", false},
-      {"TEST ", false}, {" TEST", false}, {"", false},      {"TES", false},
+      {"TEST", true},
+      {"test", true},
+      {"Test", true},
+      {"tEsT", true},
+      {"TESTS", false},
+      {"TEST.", false},
+      {"-TEST", false},
+      {"/TEST", false},
+      {"TEST ", false},
+      {" TEST", false},
+      {"", false},
+      {"TES", false},
       // Only a to z are upper-cased: a dotless or accented i is no I.
-      {"t\xc9st", false}, {"te\xdft", false},
+      {"t\xc9st", false},
+      {"te\xdft", false},
   };
   for (const Case& c : cases) EXPECT_EQ(app::AsksForTest(c.argument), c.test) << c.argument;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "scripted_draws.h"
+#include "../support/scripted_draws.h"
 
 namespace {
 
@@ -11,8 +11,8 @@ TEST(FillDiagram, WritesTheDiagramOfTheStandardArrangement) {
   LineList lines;
   Generate::FillDiagram(lines);
   const LineList expected = {
-      "XIIIIIIIIY",     "9rsnlwqkvlntr0", "9zppzppzppzpp0", "9-+-+-+-+0", "9+-+-+-+-0",
-      "9-+-+-+-+0",     "9+-+-+-+-0",     "9PzPPzPPzPPzP0", "9tRNvLQmKLsNR0", "xiiiiiiiiy",
+      "XIIIIIIIIY", "9rsnlwqkvlntr0", "9zppzppzppzpp0", "9-+-+-+-+0",     "9+-+-+-+-0",
+      "9-+-+-+-+0", "9+-+-+-+-0",     "9PzPPzPPzPPzP0", "9tRNvLQmKLsNR0", "xiiiiiiiiy",
   };
   EXPECT_EQ(lines, expected);
 }

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "scripted_draws.h"
+#include "../support/scripted_draws.h"
 
 namespace {
 

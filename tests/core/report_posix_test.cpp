@@ -55,11 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReportObstacle{"FolderAtPath",
                        [](const TempDir&) { fs::create_directory(platform::ReportPath()); }, 5,
                        "File access denied"},
-        ReportObstacle{"DiskFull",
-                       [](const TempDir&) {
-                         fs::create_symlink("/dev/full", platform::ReportPath());
-                       },
-                       ENOSPC, "I/O error 28"},
+        ReportObstacle{
+            "DiskFull",
+            [](const TempDir&) { fs::create_symlink("/dev/full", platform::ReportPath()); }, ENOSPC,
+            "I/O error 28"},
         ReportObstacle{"WorkingFolderGone",
                        [](const TempDir& dir) {
                          fs::create_directory(dir / "gone");
@@ -86,16 +85,15 @@ TEST(IoResultFromOsError, MapsErrnoToTheRuntimesCodes) {
     int error;
     const char* message;
   } cases[] = {
-      {ENOENT, "File not found"},      {ENOTDIR, "Invalid filename"},
+      {ENOENT, "File not found"},         {ENOTDIR, "Invalid filename"},
       {ENAMETOOLONG, "Invalid filename"}, {EMFILE, "Too many open files"},
-      {ENFILE, "Too many open files"}, {EACCES, "File access denied"},
-      {EPERM, "File access denied"},   {EROFS, "File access denied"},
-      {EISDIR, "File access denied"},  {EIO, "I/O error 5"},
-      {ENOSPC, "I/O error 28"},        {EFBIG, "I/O error 27"},
+      {ENFILE, "Too many open files"},    {EACCES, "File access denied"},
+      {EPERM, "File access denied"},      {EROFS, "File access denied"},
+      {EISDIR, "File access denied"},     {EIO, "I/O error 5"},
+      {ENOSPC, "I/O error 28"},           {EFBIG, "I/O error 27"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(platform::InOutMessage(platform::IoResultFromOsError(c.error)), c.message)
-        << c.error;
+    EXPECT_EQ(platform::InOutMessage(platform::IoResultFromOsError(c.error)), c.message) << c.error;
 }
 
 using ReportDeathTest = TallyTest;

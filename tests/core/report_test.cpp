@@ -14,7 +14,8 @@ TEST_F(TallyTest, ReportHoldsOneLinePerSlotAndNothingElse) {
   ::Test::WriteReport();
 
   const std::string report = ReadFileBytes(platform::ReportPath());
-  const std::string first = "\x52\x4E\x42\x51\x4B\x42\x4E\x52\x20\x3A\x20\x20\x20\x31\x30\x30\x30\x0D\x0A";
+  const std::string first =
+      "\x52\x4E\x42\x51\x4B\x42\x4E\x52\x20\x3A\x20\x20\x20\x31\x30\x30\x30\x0D\x0A";
   const std::string second = "BBQNNRKR :   7\r\n";
   const std::string empty = " :   0\r\n";
   std::string expected = first + second;

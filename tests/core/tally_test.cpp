@@ -4,10 +4,10 @@
 #include <sstream>
 
 #include "../support/report_lines.h"
+#include "../support/scripted_draws.h"
 #include "../support/temp_dir.h"
 #include "platform/random.h"
 #include "platform/report_path.h"
-#include "scripted_draws.h"
 #include "tally_fixture.h"
 
 namespace {

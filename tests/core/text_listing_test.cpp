@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "scripted_draws.h"
+#include "../support/scripted_draws.h"
 
 namespace {
 

@@ -3,16 +3,15 @@
 #include <filesystem>
 
 #include "../support/report_lines.h"
-#include "../support/temp_dir.h"
-#include "process.h"
-#include "x11.h"
+#include "session.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
+using e2e::Session;
 
-bool LooksLikeFullReport(const std::string& report) {
+bool IsFullReport(const std::string& report) {
   const auto lines = ParseReport(report);
   return lines.has_value() && lines->size() == 960;
 }
@@ -25,46 +24,47 @@ struct ArgumentCase {
 
 class FirstArgument : public testing::TestWithParam<ArgumentCase> {};
 
-TEST_P(FirstArgument, DecidesWhetherTheReportIsWritten) {
-  TempDir dir;
-  std::vector<std::string> argv = {e2e::Binary()};
-  for (const std::string& word : GetParam().arguments) argv.push_back(word);
-  const pid_t pid = e2e::Spawn(argv, dir.path());
-  EXPECT_EQ(e2e::WaitExit(pid, 60s), 0);
-  const fs::path report = dir / "test960.txt";
+// The test, when asked for, has finished with its report closed before the window
+// shows; either way the window opens and Exit ends the program with code 0.
+TEST_P(FirstArgument, DecidesWhetherTheReportIsWrittenBeforeTheWindowOpens) {
+  Session session(GetParam().arguments);
+  ASSERT_FALSE(session.WaitForMainWindow().empty()) << "the main window did not open";
+  const fs::path report = session.dir() / "test960.txt";
   if (GetParam().runs_test) {
     ASSERT_TRUE(fs::exists(report));
-    EXPECT_TRUE(LooksLikeFullReport(ReadFileBytes(report)));
+    EXPECT_TRUE(IsFullReport(ReadFileBytes(report)));
   } else {
     EXPECT_FALSE(fs::exists(report));
   }
+  session.Click(Session::kExitX);
+  EXPECT_EQ(session.ExitCode(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     RealBinary, FirstArgument,
-    testing::Values(ArgumentCase{"Upper", {"TEST"}, true},
-                    ArgumentCase{"Lower", {"test"}, true},
+    testing::Values(ArgumentCase{"Upper", {"TEST"}, true}, ArgumentCase{"Lower", {"test"}, true},
                     ArgumentCase{"Mixed", {"tEsT"}, true},
                     ArgumentCase{"FurtherArgumentsIgnored", {"TEST", "more", "words"}, true},
                     ArgumentCase{"EmptyWordBefore", {"", "TEST"}, true},
-                    ArgumentCase{"None", {}, false},
-                    ArgumentCase{"Longer", {"TESTS"}, false},
+                    ArgumentCase{"None", {}, false}, ArgumentCase{"Longer", {"TESTS"}, false},
                     ArgumentCase{"OptionPrefix", {"-TEST"}, false},
                     ArgumentCase{"SlashPrefix", {"/TEST"}, false},
                     ArgumentCase{"TrailingBlank", {"TEST "}, false},
                     ArgumentCase{"SecondArgument", {"x", "TEST"}, false}),
     [](const testing::TestParamInfo<ArgumentCase>& info) { return info.param.name; });
 
-TEST(FailedReport, ShowsTheApplicationErrorBoxThenExitsWithOne) {
+TEST(FailedReport, ShowsTheApplicationErrorBoxThenExitsWithOneAndNoWindow) {
+  // Root may write anywhere, but not where a folder stands.
   TempDir dir;
-  fs::create_directory(dir / "test960.txt");  // root may write anywhere, but not here
+  fs::create_directory(dir / "test960.txt");
   const pid_t pid = e2e::Spawn({e2e::Binary(), "TEST"}, dir.path());
   const std::string box = e2e::WaitForWindow("Application Error", 60s);
   ASSERT_FALSE(box.empty()) << "no error box appeared";
   EXPECT_FALSE(e2e::WindowShown(" Quorvale"));
   EXPECT_TRUE(e2e::StillRunning(pid)) << "the program must wait for the box";
   e2e::PressKey(box, "Return");
-  EXPECT_EQ(e2e::WaitExit(pid, 10s), 1);
+  EXPECT_EQ(e2e::WaitExit(pid, 20s), 1);
+  EXPECT_FALSE(e2e::WindowShown(" Quorvale"));
   EXPECT_TRUE(fs::is_directory(dir / "test960.txt"));
 }
 

@@ -58,7 +58,7 @@ bool StillRunning(pid_t pid) {
          info.si_pid == 0;
 }
 
-std::string Output(const std::vector<std::string>& argv, int* exit_code) {
+std::string Output(const std::vector<std::string>& argv, int* exit_code, bool raw) {
   int pipe_fds[2];
   if (pipe(pipe_fds) != 0) return "";
   std::vector<std::string> args = argv;
@@ -78,7 +78,7 @@ std::string Output(const std::vector<std::string>& argv, int* exit_code) {
   int status = 0;
   waitpid(pid, &status, 0);
   if (exit_code != nullptr) *exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  if (!out.empty() && out.back() == '\n') out.pop_back();
+  if (!raw && !out.empty() && out.back() == '\n') out.pop_back();
   return out;
 }
 

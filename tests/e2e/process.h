@@ -22,10 +22,14 @@ int WaitExit(pid_t pid, std::chrono::milliseconds timeout);
 // True while the process has not ended.
 bool StillRunning(pid_t pid);
 
-// Runs a helper to its end and returns what it printed, without the last line end.
-std::string Output(const std::vector<std::string>& argv, int* exit_code = nullptr);
+// Runs a helper to its end and returns what it printed, without the last line end
+// unless `raw`.
+std::string Output(const std::vector<std::string>& argv, int* exit_code = nullptr,
+                   bool raw = false);
 
 // The binary under test.
-inline const char* Binary() { return QUORVALE_BINARY; }
+inline const char* Binary() {
+  return QUORVALE_BINARY;
+}
 
 }  // namespace e2e

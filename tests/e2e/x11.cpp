@@ -16,30 +16,56 @@ std::string Anchored(const std::string& title) {
   return pattern + "$";
 }
 
-}  // namespace
-
-bool WindowShown(const std::string& title) {
+std::string FindWindow(const std::string& title) {
   int code = 0;
   const std::string found =
       Output({"xdotool", "search", "--onlyvisible", "--name", Anchored(title)}, &code);
-  return code == 0 && !found.empty();
+  return code == 0 ? found.substr(0, found.find('\n')) : "";
+}
+
+}  // namespace
+
+bool WindowShown(const std::string& title) {
+  return !FindWindow(title).empty();
 }
 
 std::string WaitForWindow(const std::string& title, std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   while (std::chrono::steady_clock::now() < deadline) {
-    int code = 0;
-    const std::string found =
-        Output({"xdotool", "search", "--onlyvisible", "--name", Anchored(title)}, &code);
-    if (code == 0 && !found.empty()) return found.substr(0, found.find('\n'));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (std::string found = FindWindow(title); !found.empty()) return found;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return "";
 }
 
+std::pair<int, int> WindowSize(const std::string& window) {
+  // "WIDTH=458" and "HEIGHT=523" among the lines of --shell output.
+  const std::string out = Output({"xdotool", "getwindowgeometry", "--shell", window});
+  const auto value = [&out](const std::string& name) {
+    const auto at = out.find(name + "=");
+    return at == std::string::npos ? -1 : std::stoi(out.substr(at + name.size() + 1));
+  };
+  return {value("WIDTH"), value("HEIGHT")};
+}
+
 void PressKey(const std::string& window, const std::string& key) {
   Output({"xdotool", "windowfocus", "--sync", window});
-  Output({"xdotool", "key", "--window", window, key});
+  Output({"xdotool", "key", key});
+}
+
+void ClickAt(const std::string& window, int x, int y) {
+  Output({"xdotool", "mousemove", "--sync", "--window", window, std::to_string(x),
+          std::to_string(y), "click", "1"});
+  // Let the program handle the click before the test looks at its effects.
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+}
+
+void CloseFromTitleBar(const std::string& window) {
+  Output({QUORVALE_X_CLOSE, window});
+}
+
+std::string ClipboardText() {
+  return Output({"xclip", "-o", "-selection", "clipboard"}, nullptr, /*raw=*/true);
 }
 
 }  // namespace e2e

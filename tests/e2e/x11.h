@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-// Finding and driving windows of the X server in DISPLAY, through xdotool.
+// Finding and driving windows of the X server in DISPLAY, through xdotool and xclip.
 namespace e2e {
 
 // The id of a mapped window whose title is exactly `title`, or "" when none shows up
@@ -13,7 +13,19 @@ std::string WaitForWindow(const std::string& title, std::chrono::milliseconds ti
 // True while a mapped window has exactly this title.
 bool WindowShown(const std::string& title);
 
+// Width and height of the window's client area.
+std::pair<int, int> WindowSize(const std::string& window);
+
 // Gives the window the keyboard focus and presses a key on it.
 void PressKey(const std::string& window, const std::string& key);
+
+// Clicks the left mouse button at a point of the window's client area.
+void ClickAt(const std::string& window, int x, int y);
+
+// Asks the window to close, as its title bar's close box does (WM_DELETE_WINDOW).
+void CloseFromTitleBar(const std::string& window);
+
+// The clipboard's text, byte for byte.
+std::string ClipboardText();
 
 }  // namespace e2e

@@ -15,8 +15,8 @@ class TempDir {
     static int serial = 0;
     const fs::path base = fs::temp_directory_path();
     for (;;) {
-      path_ = base / ("quorvale-test-" + std::to_string(std::rand()) + "-" +
-                      std::to_string(++serial));
+      path_ =
+          base / ("quorvale-test-" + std::to_string(std::rand()) + "-" + std::to_string(++serial));
       if (fs::create_directory(path_)) break;
     }
     if (enter) {

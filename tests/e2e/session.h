@@ -1,0 +1,67 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../support/temp_dir.h"
+#include "process.h"
+#include "x11.h"
+
+namespace e2e {
+
+// The real program started in a folder of its own, whose data folder has the diagram
+// font's file or not. The button centres come from the window's layout.
+class Session {
+ public:
+  enum class Font { Missing, Present };
+  static constexpr int kButtonsY = 481 + 12;
+  static constexpr int kNextX = 30 + 37, kSwitchX = 122 + 37, kCopyX = 215 + 37, kExitX = 347 + 37;
+
+  explicit Session(std::vector<std::string> arguments, Font font = Font::Missing) {
+    if (font == Font::Present) {
+      std::filesystem::create_directories(dir_ / "data" / "fonts");
+      WriteFileBytes(dir_ / "data" / "fonts" / "dgha____.ttf", "not really a font");
+    }
+    // Qt wants a private runtime folder, as a desktop session gives it.
+    std::filesystem::create_directory(dir_ / "runtime");
+    std::filesystem::permissions(dir_ / "runtime", std::filesystem::perms::owner_all);
+    std::vector<std::string> argv = {Binary()};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    pid_ = Spawn(argv, dir_.path(),
+                 {"HOME=" + dir_.path().string(), "XDG_DATA_HOME=" + (dir_ / "data").string(),
+                  "XDG_RUNTIME_DIR=" + (dir_ / "runtime").string()});
+  }
+  ~Session() {
+    if (StillRunning(pid_)) WaitExit(pid_, std::chrono::milliseconds(0));
+  }
+
+  // Waits for the main window; "" when it did not appear.
+  const std::string& WaitForMainWindow() {
+    window_ = WaitForWindow(" Quorvale", std::chrono::seconds(60));
+    return window_;
+  }
+
+  void Click(int x) { ClickAt(window_, x, kButtonsY); }
+
+  // Clicks "Copy" and returns what reached the clipboard.
+  std::string CopiedText() {
+    Click(kCopyX);
+    return ClipboardText();
+  }
+
+  int ExitCode() { return WaitExit(pid_, std::chrono::seconds(20)); }
+
+  const TempDir& dir() const { return dir_; }
+  pid_t pid() const { return pid_; }
+  const std::string& window() const { return window_; }
+
+ private:
+  TempDir dir_;
+  pid_t pid_;
+  std::string window_;
+};
+
+}  // namespace e2e
