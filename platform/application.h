@@ -29,7 +29,7 @@ class Application {
   void CreateForm(T*& reference) {
     auto form = std::make_unique<T>();
     reference = form.get();
-    AddForm(std::move(form));
+    Adopt(std::move(form));
   }
 
   // Shows the main form and dispatches messages until the application terminates,
@@ -46,7 +46,7 @@ class Application {
   void FormClosed(Form& form);
 
  private:
-  void AddForm(std::unique_ptr<Form> form);
+  void Adopt(std::unique_ptr<Form> form);
 
   struct Native;
   std::unique_ptr<Native> native_;

@@ -30,7 +30,7 @@ Application& Application::Instance() {
   return *instance;
 }
 
-void Application::AddForm(std::unique_ptr<Form> form) {
+void Application::Adopt(std::unique_ptr<Form> form) {
   Form& created = *form;
   forms_.push_back(std::move(form));
   HandleEvent([&created] {

@@ -124,6 +124,7 @@ class Form : public Object {
 
  private:
   std::unique_ptr<Native> native_;
+  FontSpec font_;
   std::vector<std::unique_ptr<Object>> controls_;
   std::vector<Button*> tab_stops_;
 };

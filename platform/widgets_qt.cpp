@@ -165,7 +165,8 @@ Form::Form(const FormStyle& style) : native_(new Native{nullptr}) {
                          Qt::WindowCloseButtonHint);
   widget->setWindowTitle(Latin1(style.caption));
   widget->setFixedSize(style.client_width, style.client_height);
-  widget->setFont(ToQFont(style.font));
+  font_ = style.font;
+  widget->setFont(ToQFont(font_));
   widget->setAutoFillBackground(true);
   SetRole(widget, QPalette::Window, ToQColor(style.color));
 }

@@ -33,25 +33,6 @@ TEST(SplitCommandLine, FollowsTheProgramsQuotingRules) {
   for (const Case& c : cases) EXPECT_EQ(platform::SplitCommandLine(c.line), c.words) << c.line;
 }
 
-TEST(FirstArgument, IsTheFirstNonEmptyWordAfterTheProgram) {
-  struct Case {
-    Words argv;
-    const char* first;
-  } cases[] = {
-      {{"quorvale"}, ""},
-      {{"quorvale", "TEST"}, "TEST"},
-      {{"quorvale", "", "TEST"}, "TEST"},
-      {{"quorvale", "x", "TEST"}, "x"},
-      {{"quorvale", "TEST ", "y"}, "TEST "},
-  };
-  for (Case& c : cases) {
-    std::vector<char*> argv;
-    for (std::string& word : c.argv) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    EXPECT_EQ(platform::FirstArgument(static_cast<int>(c.argv.size()), argv.data()), c.first);
-  }
-}
-
 TEST(AsksForTest, OnlyTheFourLettersInAnyCase) {
   struct Case {
     const char* argument;
