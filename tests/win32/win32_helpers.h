@@ -1,0 +1,82 @@
+#pragma once
+
+#include <windows.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+// Holds the clipboard open from a window of another thread, as another program would,
+// for as long as it lives.
+class ClipboardHolder {
+ public:
+  ClipboardHolder() {
+    thread_ = std::thread([this] {
+      HWND window = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                    GetModuleHandleA(nullptr), nullptr);
+      opened_ = OpenClipboard(window) != FALSE;
+      ready_ = true;
+      while (!release_) Sleep(5);
+      if (opened_) CloseClipboard();
+      DestroyWindow(window);
+    });
+    while (!ready_) Sleep(5);
+  }
+  ~ClipboardHolder() {
+    release_ = true;
+    thread_.join();
+  }
+  bool Opened() const { return opened_; }
+
+ private:
+  std::thread thread_;
+  std::atomic<bool> ready_{false}, release_{false}, opened_{false};
+};
+
+// The clipboard's CF_TEXT bytes up to their NUL, or "<none>".
+inline std::string ClipboardBytes() {
+  std::string text = "<none>";
+  if (!OpenClipboard(nullptr)) return "<cannot open>";
+  if (HANDLE data = GetClipboardData(CF_TEXT)) {
+    text = static_cast<const char*>(GlobalLock(data));
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return text;
+}
+
+// Closes the next message box with this title that opens, keeping its text.
+class MessageBoxCloser {
+ public:
+  explicit MessageBoxCloser(std::string title) : title_(std::move(title)) {
+    thread_ = std::thread([this] {
+      for (int i = 0; i < 1000 && !stop_; ++i) {
+        if (HWND box = FindWindowA(nullptr, title_.c_str())) {
+          char text[512] = {};
+          GetDlgItemTextA(box, 0xFFFF, text, sizeof text);  // the box's static text
+          text_ = text;
+          seen_ = true;
+          PostMessageA(box, WM_COMMAND, IDOK, 0);
+          return;
+        }
+        Sleep(10);
+      }
+    });
+  }
+  ~MessageBoxCloser() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+  // True when a box was seen and closed; call after the code that shows it returned.
+  bool Seen() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    return seen_;
+  }
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string title_, text_;
+  std::thread thread_;
+  std::atomic<bool> stop_{false}, seen_{false};
+};

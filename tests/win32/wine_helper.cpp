@@ -1,0 +1,77 @@
+// A small Windows program the end-to-end suite of the Windows build runs beside
+// quorvale.exe, in the same Wine prefix, to do what only a Windows program can:
+//   wine_helper launch         start the command line in QUORVALE_COMMAND_LINE exactly as
+//                              written, wait, and exit with its exit code
+//   wine_helper cliphold FILE  hold the clipboard open until FILE exists
+//   wine_helper clipread       print the clipboard's CF_TEXT bytes in hex, NUL included
+//   wine_helper boxtext TITLE  print the text of the message box with that title
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+int Launch() {
+  char command_line[4096];
+  if (GetEnvironmentVariableA("QUORVALE_COMMAND_LINE", command_line, sizeof command_line) == 0)
+    return 2;
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessA(nullptr, command_line, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &process))
+    return 3;
+  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD code = 4;
+  GetExitCodeProcess(process.hProcess, &code);
+  return static_cast<int>(code);
+}
+
+int HoldClipboard(const char* release_file) {
+  HWND window = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+  if (!OpenClipboard(window)) return 1;
+  std::printf("holding\n");
+  std::fflush(stdout);
+  for (int i = 0; i < 12000 && GetFileAttributesA(release_file) == INVALID_FILE_ATTRIBUTES; ++i)
+    Sleep(10);
+  CloseClipboard();
+  return 0;
+}
+
+int ReadClipboard() {
+  if (!OpenClipboard(nullptr)) return 1;
+  HANDLE data = GetClipboardData(CF_TEXT);
+  if (data != nullptr) {
+    const char* text = static_cast<const char*>(GlobalLock(data));
+    for (std::size_t i = 0, n = std::strlen(text); i <= n; ++i)
+      std::printf("%02X", static_cast<unsigned char>(text[i]));
+    GlobalUnlock(data);
+  }
+  std::printf("\n");
+  CloseClipboard();
+  return data != nullptr ? 0 : 3;
+}
+
+int BoxText(const char* title) {
+  HWND box = FindWindowA(nullptr, title);
+  if (box == nullptr) return 1;
+  char text[1024] = {};
+  GetDlgItemTextA(box, 0xFFFF, text, sizeof text);  // a message box's text control
+  for (const char* c = text; *c != '\0'; ++c) std::printf("%02X", static_cast<unsigned char>(*c));
+  std::printf("\n");
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string verb = argc > 1 ? argv[1] : "";
+  if (verb == "launch") return Launch();
+  if (verb == "cliphold" && argc > 2) return HoldClipboard(argv[2]);
+  if (verb == "clipread") return ReadClipboard();
+  if (verb == "boxtext" && argc > 2) return BoxText(argv[2]);
+  return 2;
+}
