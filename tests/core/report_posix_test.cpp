@@ -8,6 +8,7 @@
 
 #include "../support/temp_dir.h"
 #include "platform/in_out_error.h"
+#include "platform/module_info.h"
 #include "platform/report_path.h"
 #include "platform/text_file.h"
 #include "tally_fixture.h"
@@ -44,7 +45,9 @@ TEST_P(ReportObstacles, RaiseTheRuntimesError) {
   } catch (const platform::EInOutError& e) {
     EXPECT_EQ(e.ErrorCode, GetParam().code);
     EXPECT_STREQ(e.what(), GetParam().message);
-    EXPECT_NE(e.RaiseAddress(), nullptr);
+    // The raise site lies in this program's image, so its offset is within the file.
+    ASSERT_NE(e.RaiseAddress(), nullptr);
+    EXPECT_LT(platform::ImageOffset(e.RaiseAddress()), fs::file_size("/proc/self/exe"));
   }
 }
 

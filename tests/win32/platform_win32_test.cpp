@@ -9,6 +9,7 @@
 #include "platform/clipboard.h"
 #include "platform/file_test.h"
 #include "platform/in_out_error.h"
+#include "platform/module_info.h"
 #include "platform/report_path.h"
 #include "platform/windows_directory.h"
 #include "win32_helpers.h"
@@ -68,7 +69,12 @@ class ReportOnDriveC : public TallyTest {
     } catch (const platform::EInOutError& e) {
       EXPECT_EQ(e.ErrorCode, code);
       EXPECT_STREQ(e.what(), message);
-      EXPECT_NE(e.RaiseAddress(), nullptr);
+      // The raise site lies in this program's image, so its offset is within the file.
+      ASSERT_NE(e.RaiseAddress(), nullptr);
+      char exe[MAX_PATH];
+      GetModuleFileNameA(nullptr, exe, MAX_PATH);
+      EXPECT_LT(platform::ImageOffset(e.RaiseAddress()), fs::file_size(exe));
+      EXPECT_EQ(platform::ModuleFileName(), "quorvale_win32_tests.exe");
     }
   }
 };
