@@ -2,6 +2,7 @@
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 
 add_library(quorvale_ui STATIC
+  platform/application.cpp
   platform/application_qt.cpp
   platform/widgets_qt.cpp
   platform/error_box_qt.cpp

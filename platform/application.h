@@ -48,6 +48,7 @@ class Application {
  private:
   void Adopt(std::unique_ptr<Form> form);
 
+  static Application* instance_;
   struct Native;
   std::unique_ptr<Native> native_;
   std::vector<std::unique_ptr<Form>> forms_;
