@@ -20,10 +20,10 @@ std::string Bytes(const QString& text) {
   return text.toLatin1().toStdString();
 }
 
-QFont ToQFont(const FontSpec& spec) {
-  QFont font(Latin1(spec.name));
-  font.setPointSize(spec.points);
-  font.setBold(spec.bold);
+QFont ToQFont(const FontSpec& wanted) {
+  QFont font(Latin1(wanted.name));
+  font.setPointSize(wanted.points);
+  font.setBold(wanted.bold);
   font.setItalic(false);
   font.setUnderline(false);
   font.setStrikeOut(false);

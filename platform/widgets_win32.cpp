@@ -20,16 +20,16 @@ int ScreenPixelsPerInch() {
   return dpi;
 }
 
-HFONT MakeFont(const FontSpec& spec) {
-  return CreateFontA(-MulDiv(spec.points, ScreenPixelsPerInch(), 72), 0, 0, 0,
-                     spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+HFONT MakeFont(const FontSpec& wanted) {
+  return CreateFontA(-MulDiv(wanted.points, ScreenPixelsPerInch(), 72), 0, 0, 0,
+                     wanted.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     DEFAULT_PITCH | FF_DONTCARE, spec.name.c_str());
+                     DEFAULT_PITCH | FF_DONTCARE, wanted.name.c_str());
 }
 
 // Gives the control a new font and frees the one it had.
-void SetControlFont(HWND control, HFONT& held, const FontSpec& spec) {
-  HFONT font = MakeFont(spec);
+void SetControlFont(HWND control, HFONT& held, const FontSpec& wanted) {
+  HFONT font = MakeFont(wanted);
   SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   if (held != nullptr) DeleteObject(held);
   held = font;
