@@ -27,11 +27,13 @@ bool StopsAt(int slot, const ShortString8& key) {
 #if defined(__SSE2__)
 // Once all 960 keys are in, a draw compares about 480 slots, 460 million in a test run,
 // so the comparison is done sixteen bytes at a time. One unaligned load at slot i's
-// text covers that text and the length and first seven letters of slot i + 1; a byte
-// passes when it equals the pattern's byte or is zero. Every exact stop passes (an
-// empty slot is all zeros), and the rare slot that passes without being one is sorted
-// out by StopsAt, so the result is exactly that of comparing slot by slot.
-constexpr int kBlock = 8;
+// text covers that text and the length and first seven letters of slot i + 1. A byte
+// passes when it equals the pattern's byte or is zero, that is when the smaller of
+// (byte xor pattern) and byte is zero; a slot passes when the sum of its eight such
+// values is. Every exact stop passes (an empty slot is all zeros), and the rare slot
+// that passes without being one is sorted out by StopsAt, so the result is exactly
+// that of comparing slot by slot.
+constexpr int kBlock = 16;
 static_assert(kSlots % kBlock == 0);
 
 int FirstStop(const ShortString8& key) {
@@ -42,21 +44,22 @@ int FirstStop(const ShortString8& key) {
   const __m128i wanted = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pattern));
   const __m128i zero = _mm_setzero_si128();
   const char* bytes = reinterpret_cast<const char*>(TestPositions.data());
+  const auto pair_sums = [&](int slot) {  // two 64-bit lanes: slot, slot + 1
+    const __m128i v =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + sizeof(ShortString8) * slot + 1));
+    return _mm_sad_epu8(_mm_min_epu8(_mm_xor_si128(v, wanted), v), zero);
+  };
+  // Eight slots' sums as 16-bit words, in slot order (each sum is at most 8 * 255).
+  const auto eight_sums = [&](int slot) {
+    return _mm_packs_epi32(_mm_packs_epi32(pair_sums(slot), pair_sums(slot + 2)),
+                           _mm_packs_epi32(pair_sums(slot + 4), pair_sums(slot + 6)));
+  };
   for (int base = 0; base < kSlots; base += kBlock) {
-    std::uint64_t passed = 0;  // byte k set to FF when slot base + k passes every byte
-    for (int pair = 0; pair < kBlock / 2; ++pair) {
-      const char* text = bytes + sizeof(ShortString8) * (base + 2 * pair) + 1;
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
-      const __m128i ok = _mm_or_si128(_mm_cmpeq_epi8(v, wanted), _mm_cmpeq_epi8(v, zero));
-      passed |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(ok)))
-                << (16 * pair);
-    }
-    // Flags the bytes of `passed` that are FF: exact for the lowest, possibly not above
-    // it, which StopsAt sorts out.
-    const std::uint64_t failed = ~passed;
-    std::uint64_t flags = (failed - 0x0101010101010101ull) & ~failed & 0x8080808080808080ull;
-    for (; flags != 0; flags &= flags - 1) {
-      const int slot = base + (__builtin_ctzll(flags) >> 3) + 1;
+    // One byte per slot, zero exactly where the sum is.
+    const __m128i sums = _mm_packs_epi16(eight_sums(base), eight_sums(base + 8));
+    unsigned passed = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(sums, zero)));
+    for (; passed != 0; passed &= passed - 1) {
+      const int slot = base + __builtin_ctz(passed) + 1;
       if (StopsAt(slot, key)) return slot;
     }
   }
