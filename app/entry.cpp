@@ -26,11 +26,18 @@ int Run(int argc, char** argv) {
   // has work to do.
   Generate::Initialize();
 
+  const std::string argument = platform::FirstArgument(argc, argv);
+
   // The toolkit needs its application object before any box can be shown; it shows
-  // nothing until the main window runs, so nothing appears while the test runs.
-  platform::Application application(argc, argv);
+  // nothing until the main window runs, so nothing appears while the test runs. It is
+  // given no arguments of the user's: the program has no options, and the toolkit's
+  // own (such as -reverse) would otherwise be taken out of the command line.
+  char program[] = "quorvale";
+  int toolkit_argc = 1;
+  char* toolkit_argv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : program, nullptr};
+  platform::Application application(toolkit_argc, toolkit_argv);
   try {
-    if (AsksForTest(platform::FirstArgument(argc, argv))) Test::RunTest();
+    if (AsksForTest(argument)) Test::RunTest();
   } catch (const platform::Exception& e) {
     return FailWith(e.ClassName(), e.RaiseAddress(), e.what());
   } catch (const std::exception& e) {

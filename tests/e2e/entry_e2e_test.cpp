@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ArgumentCase{"OptionPrefix", {"-TEST"}, false},
                     ArgumentCase{"SlashPrefix", {"/TEST"}, false},
                     ArgumentCase{"TrailingBlank", {"TEST "}, false},
-                    ArgumentCase{"SecondArgument", {"x", "TEST"}, false}),
+                    ArgumentCase{"SecondArgument", {"x", "TEST"}, false},
+                    ArgumentCase{"ToolkitOptionFirst", {"-reverse", "TEST"}, false}),
     [](const testing::TestParamInfo<ArgumentCase>& info) { return info.param.name; });
 
 TEST(FailedReport, ShowsTheApplicationErrorBoxThenExitsWithOneAndNoWindow) {
