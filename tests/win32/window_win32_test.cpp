@@ -182,12 +182,18 @@ TEST_F(Win32WindowTest, TabGoesRoundTheEnabledButtons) {
 TEST_F(Win32WindowTest, ExitAndTheCloseBoxEndTheMessageLoop) {
   for (bool from_title_bar : {false, true}) {
     TfrmMain& form = Create(Font::Missing);
+    int destroyed = 0;
+    form.OnDestroy = [&destroyed, handler = form.OnDestroy](platform::Object& sender) {
+      ++destroyed;
+      handler(sender);
+    };
     if (from_title_bar)
       PostMessageA(form.native().hwnd, WM_CLOSE, 0, 0);
     else
       PostMessageA(Handle(form.btnExit), BM_CLICK, 0, 0);
     platform::Application::Instance().Run();
     Main::frmMain = nullptr;
+    EXPECT_EQ(destroyed, 1);
   }
 }
 

@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <QTimer>
@@ -193,6 +194,13 @@ TEST_F(WindowTest, LayoutFollowsTheFormDescription) {
 TEST_F(WindowTest, ExitAndTheCloseBoxBothEndTheMessageLoopAndDestroyTheWindow) {
   for (bool from_title_bar : {false, true}) {
     TfrmMain& form = Create(Font::Missing);
+    int destroyed = 0;
+    form.OnDestroy = [&destroyed, &form, handler = form.OnDestroy](platform::Object& sender) {
+      ++destroyed;
+      EXPECT_NE(form.FLineList, nullptr);
+      handler(sender);
+      EXPECT_EQ(form.FLineList, nullptr);
+    };
     QTimer::singleShot(0, [&form, from_title_bar] {
       if (from_title_bar)
         form.native().widget->close();
@@ -201,7 +209,23 @@ TEST_F(WindowTest, ExitAndTheCloseBoxBothEndTheMessageLoopAndDestroyTheWindow) {
     });
     platform::Application::Instance().Run();  // returns once the loop ends
     Main::frmMain = nullptr;
+    EXPECT_EQ(destroyed, 1);
   }
+}
+
+TEST_F(WindowTest, ARealFontFileAtThePathIsLoadedForTheProgram) {
+  // Any TrueType file will do to see it loaded; the system's own list does not change.
+  const std::filesystem::path font =
+      "/usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf";
+  ASSERT_TRUE(std::filesystem::exists(font));
+  std::filesystem::create_directories(FontPath().parent_path());
+  std::filesystem::copy_file(font, FontPath());
+  TfrmMain& form = Create(Font::Missing);  // the file is there already
+  EXPECT_FALSE(form.FTextShown);
+  bool loaded = false;
+  for (int id = 0; id < 64 && !loaded; ++id)
+    loaded = QFontDatabase::applicationFontFamilies(id).contains("Liberation Mono");
+  EXPECT_TRUE(loaded);
 }
 
 }  // namespace
