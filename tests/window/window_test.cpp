@@ -3,8 +3,10 @@
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <QTimer>
+#include <chrono>
 
 #include "../support/scripted_draws.h"
+#include "platform/random.h"
 #include "window_fixture.h"
 
 namespace {
@@ -61,6 +63,27 @@ TEST_F(WindowTest, WithoutTheFontItStaysInTheTextView) {
   ExpectView(form, kTextOnly);
   form.btnSwitch->Click();  // disabled: nothing happens
   ExpectView(form, kTextOnly);
+}
+
+std::uint32_t MillisecondsOfDay() {
+  using namespace std::chrono;
+  return static_cast<std::uint32_t>(
+      duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() % 86'400'000);
+}
+
+TEST_F(WindowTest, TheFirstPositionComesFromASeedTakenAtCreation) {
+  platform::SetRandomState(1);  // as if a distribution test had left the source here
+  const std::uint32_t before = MillisecondsOfDay();
+  Create(Font::Missing);
+  const std::uint32_t after = MillisecondsOfDay();
+  // The source now stands five draws after a seed from the creation's time of day.
+  bool found = false;
+  for (std::uint32_t seed = before; seed <= after && !found; ++seed) {
+    std::uint32_t state = seed;
+    for (int draw = 0; draw < 5; ++draw) state = state * 134775813u + 1u;
+    found = state == platform::RandomState();
+  }
+  EXPECT_TRUE(found);
 }
 
 TEST_F(WindowTest, OnlyAFileAtExactlyThatPathEnablesTheDiagram) {
