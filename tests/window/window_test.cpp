@@ -76,6 +76,7 @@ TEST_F(WindowTest, TheFirstPositionComesFromASeedTakenAtCreation) {
   const std::uint32_t before = MillisecondsOfDay();
   Create(Font::Missing);
   const std::uint32_t after = MillisecondsOfDay();
+  if (after < before) GTEST_SKIP() << "created across midnight";
   // The source now stands five draws after a seed from the creation's time of day.
   bool found = false;
   for (std::uint32_t seed = before; seed <= after && !found; ++seed) {
