@@ -1,5 +1,6 @@
 #include "x11.h"
 
+#include <cstdlib>
 #include <thread>
 
 #include "process.h"
@@ -61,7 +62,8 @@ void ClickAt(const std::string& window, int x, int y) {
 }
 
 void CloseFromTitleBar(const std::string& window) {
-  Output({QUORVALE_X_CLOSE, window});
+  const char* program = std::getenv("QUORVALE_X_CLOSE_PROGRAM");  // when moved elsewhere
+  Output({program != nullptr ? program : QUORVALE_X_CLOSE, window});
 }
 
 std::string ClipboardText() {
