@@ -4,6 +4,7 @@
 
 #include "../support/report_lines.h"
 #include "session.h"
+#include "window_layout.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST_P(FirstArgument, DecidesWhetherTheReportIsWrittenBeforeTheWindowOpens) {
   } else {
     EXPECT_FALSE(fs::exists(report));
   }
-  session.Click(Session::kExitX);
+  session.Click(e2e::kExitX);
   EXPECT_EQ(session.ExitCode(), 0);
 }
 

@@ -8,17 +8,16 @@
 
 #include "../support/temp_dir.h"
 #include "process.h"
+#include "window_layout.h"
 #include "x11.h"
 
 namespace e2e {
 
 // The real program started in a folder of its own, whose data folder has the diagram
-// font's file or not. The button centres come from the window's layout.
+// font's file or not.
 class Session {
  public:
   enum class Font { Missing, Present };
-  static constexpr int kButtonsY = 481 + 12;
-  static constexpr int kNextX = 30 + 37, kSwitchX = 122 + 37, kCopyX = 215 + 37, kExitX = 347 + 37;
 
   explicit Session(std::vector<std::string> arguments, Font font = Font::Missing) {
     if (font == Font::Present) {

@@ -3,24 +3,12 @@
 #include <algorithm>
 
 #include "session.h"
+#include "window_layout.h"
 
 namespace {
 
+using e2e::CrLfLines;
 using e2e::Session;
-
-std::vector<std::string> CrLfLines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t end = text.find("\r\n", at);
-    if (end == std::string::npos) {
-      lines.push_back("<no CR LF after the last line: " + text.substr(at) + ">");
-      break;
-    }
-    lines.push_back(text.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
-}
 
 bool IsListing(const std::vector<std::string>& lines) {
   return lines.size() == 14 && lines[0].empty() && lines[9].empty() &&
@@ -43,7 +31,7 @@ TEST(MainWindow, OpensAtItsClientSize) {
   Session session({});
   ASSERT_FALSE(session.WaitForMainWindow().empty());
   EXPECT_EQ(e2e::WindowSize(session.window()), std::make_pair(458, 523));
-  session.Click(Session::kExitX);
+  session.Click(e2e::kExitX);
   EXPECT_EQ(session.ExitCode(), 0);
 }
 
@@ -53,20 +41,20 @@ TEST(MainWindow, WithoutTheFontAllFourButtonsWorkInTheTextView) {
   const std::string first = session.CopiedText();
   ASSERT_TRUE(IsListing(CrLfLines(first))) << first;
 
-  session.Click(Session::kSwitchX);  // disabled
+  session.Click(e2e::kSwitchX);  // disabled
   EXPECT_EQ(session.CopiedText(), first);
 
   // A new draw repeats the listing only once in 1920 draws; five in a row never do.
   bool changed = false;
   for (int i = 0; i < 5 && !changed; ++i) {
-    session.Click(Session::kNextX);
+    session.Click(e2e::kNextX);
     const std::string next = session.CopiedText();
     ASSERT_TRUE(IsListing(CrLfLines(next))) << next;
     changed = next != first;
   }
   EXPECT_TRUE(changed);
 
-  session.Click(Session::kExitX);
+  session.Click(e2e::kExitX);
   EXPECT_EQ(session.ExitCode(), 0);
 }
 
@@ -76,18 +64,18 @@ TEST(MainWindow, WithTheFontItSwitchesBetweenDiagramAndListingOfOnePosition) {
   const std::vector<std::string> diagram = CrLfLines(session.CopiedText());
   ASSERT_TRUE(IsDiagram(diagram));
 
-  session.Click(Session::kSwitchX);
+  session.Click(e2e::kSwitchX);
   const std::vector<std::string> listing = CrLfLines(session.CopiedText());
   ASSERT_TRUE(IsListing(listing));
   EXPECT_EQ(listing[11].substr(17), WhiteFromDiagram(diagram[8]));
 
-  session.Click(Session::kSwitchX);
+  session.Click(e2e::kSwitchX);
   EXPECT_EQ(CrLfLines(session.CopiedText()), diagram);
 
-  session.Click(Session::kNextX);
+  session.Click(e2e::kNextX);
   EXPECT_TRUE(IsDiagram(CrLfLines(session.CopiedText())));
 
-  session.Click(Session::kExitX);
+  session.Click(e2e::kExitX);
   EXPECT_EQ(session.ExitCode(), 0);
 }
 

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "../e2e/process.h"
+#include "../e2e/window_layout.h"
 #include "../e2e/x11.h"
 #include "../support/report_lines.h"
 #include "../support/temp_dir.h"
@@ -16,9 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
-
-constexpr int kButtonsY = 481 + 12;
-constexpr int kNextX = 30 + 37, kSwitchX = 122 + 37, kCopyX = 215 + 37, kExitX = 347 + 37;
+using namespace e2e;  // the window's layout
 
 std::string FromHex(const std::string& hex) {
   std::string bytes;
@@ -112,20 +111,6 @@ class WineTest : public testing::Test {
 bool IsFullReport(const fs::path& path) {
   const auto lines = ParseReport(ReadFileBytes(path));
   return lines.has_value() && lines->size() == 960;
-}
-
-std::vector<std::string> CrLfLines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t end = text.find("\r\n", at);
-    if (end == std::string::npos) {
-      lines.push_back("<no CR LF after the last line>");
-      break;
-    }
-    lines.push_back(text.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
 }
 
 void Click(const std::string& window, int x) {
