@@ -3,6 +3,7 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets)
 
 add_library(quorvale_ui STATIC
   platform/application.cpp
+  platform/widgets.cpp
   platform/application_qt.cpp
   platform/widgets_qt.cpp
   platform/error_box_qt.cpp

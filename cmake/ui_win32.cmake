@@ -1,6 +1,7 @@
 # The window parts, the error box and the clipboard over the plain Win32 API.
 add_library(quorvale_ui STATIC
   platform/application.cpp
+  platform/widgets.cpp
   platform/application_win32.cpp
   platform/widgets_win32.cpp
   platform/error_box_win32.cpp

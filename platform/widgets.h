@@ -123,10 +123,17 @@ class Form : public Object {
   Native& native() const { return *native_; }
 
  private:
+  // Keeps the buttons in tab order: a button of equal order goes after those before it.
+  void AddTabStop(Button& button, int tab_order);
+
   std::unique_ptr<Native> native_;
   FontSpec font_;
   std::vector<std::unique_ptr<Object>> controls_;
-  std::vector<Button*> tab_stops_;
+  struct TabStop {
+    int order;
+    Button* button;
+  };
+  std::vector<TabStop> tab_stops_;
 };
 
 }  // namespace platform

@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
-#include <algorithm>
 
 #include "platform/application.h"
 
@@ -114,12 +113,6 @@ LineList Memo::Lines() const {
   return lines;
 }
 
-std::string Memo::Text() const {
-  std::string text;
-  for (const std::string& line : Lines()) text += line + "\r\n";
-  return text;
-}
-
 // Button
 
 Button::Button(Form& owner, const ButtonStyle& style) : native_(new Native{nullptr}) {
@@ -185,14 +178,10 @@ Memo& Form::AddMemo(const MemoStyle& style) {
 Button& Form::AddButton(const ButtonStyle& style) {
   auto* button = new Button(*this, style);
   controls_.emplace_back(button);
-  tab_stops_.push_back(button);
-  button->native().widget->setProperty("tabOrder", style.tab_order);
-  std::stable_sort(tab_stops_.begin(), tab_stops_.end(), [](Button* a, Button* b) {
-    return a->native().widget->property("tabOrder").toInt() <
-           b->native().widget->property("tabOrder").toInt();
-  });
+  AddTabStop(*button, style.tab_order);
   for (std::size_t i = 1; i < tab_stops_.size(); ++i)
-    QWidget::setTabOrder(tab_stops_[i - 1]->native().widget, tab_stops_[i]->native().widget);
+    QWidget::setTabOrder(tab_stops_[i - 1].button->native().widget,
+                         tab_stops_[i].button->native().widget);
   return *button;
 }
 
@@ -205,7 +194,7 @@ void Form::Show() {
     }
   }
   widget->show();
-  if (!tab_stops_.empty()) tab_stops_.front()->native().widget->setFocus();
+  if (!tab_stops_.empty()) tab_stops_.front().button->native().widget->setFocus();
 }
 
 void Form::Close() {

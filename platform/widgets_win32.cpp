@@ -1,7 +1,5 @@
 #include "platform/widgets_win32.h"
 
-#include <algorithm>
-
 #include "platform/application.h"
 
 namespace platform {
@@ -181,12 +179,6 @@ LineList Memo::Lines() const {
   return lines;
 }
 
-std::string Memo::Text() const {
-  std::string text;
-  for (const std::string& line : Lines()) text += line + "\r\n";
-  return text;
-}
-
 // Button
 
 Button::Button(Form& owner, const ButtonStyle& style) : native_(new Native) {
@@ -197,7 +189,6 @@ Button::Button(Form& owner, const ButtonStyle& style) : native_(new Native) {
       WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON, b.left, b.top, b.width,
       b.height, owner.native().hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(next_id++)),
       GetModuleHandleA(nullptr), nullptr);
-  native_->tab_order = style.tab_order;
   SetWindowLongPtrA(native_->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
@@ -252,16 +243,13 @@ Button& Form::AddButton(const ButtonStyle& style) {
   auto* button = new Button(*this, style);
   controls_.emplace_back(button);
   SetControlFont(button->native().hwnd, button->native().font, font_);
-  tab_stops_.push_back(button);
-  std::stable_sort(tab_stops_.begin(), tab_stops_.end(), [](Button* a, Button* b) {
-    return a->native().tab_order < b->native().tab_order;
-  });
+  AddTabStop(*button, style.tab_order);
   // Tab follows the order of the children from the top: the buttons in tab order,
   // all of them above the text box they lie on.
   HWND above = HWND_TOP;
-  for (Button* b : tab_stops_) {
-    SetWindowPos(b->native().hwnd, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    above = b->native().hwnd;
+  for (const TabStop& stop : tab_stops_) {
+    SetWindowPos(stop.button->native().hwnd, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    above = stop.button->native().hwnd;
   }
   return *button;
 }
@@ -277,7 +265,7 @@ void Form::Show() {
   }
   ShowWindow(hwnd, SW_SHOW);
   UpdateWindow(hwnd);
-  if (!tab_stops_.empty()) SetFocus(tab_stops_.front()->native().hwnd);
+  if (!tab_stops_.empty()) SetFocus(tab_stops_.front().button->native().hwnd);
 }
 
 void Form::Close() {

@@ -24,7 +24,6 @@ struct Memo::Native {
 struct Button::Native {
   HWND hwnd = nullptr;
   HFONT font = nullptr;
-  int tab_order = 0;
 };
 
 // The face name, size in points and boldness of a font handle, at the screen's
