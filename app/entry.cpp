@@ -1,13 +1,13 @@
 #include "app/entry.h"
 
 #include "distribution/test.h"
-#include "platform/application.h"
-#include "platform/command_line.h"
-#include "platform/error_box.h"
-#include "platform/exception.h"
-#include "platform/module_info.h"
+#include "platform/kit/application.h"
+#include "platform/kit/desktop.h"
+#include "platform/os/command_line.h"
+#include "platform/os/exception.h"
+#include "platform/os/module_info.h"
 #include "position/generate.h"
-#include "window/main.h"
+#include "window/frm_main.h"
 
 namespace app {
 namespace {

@@ -2,8 +2,8 @@
 #include <cstdio>
 
 #include "app/entry.h"
-#include "platform/command_line.h"
-#include "platform/exception.h"
+#include "platform/os/command_line.h"
+#include "platform/os/exception.h"
 
 namespace app {
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "distribution/test.h"
-#include "platform/random.h"
 #include "position/generate.h"
+#include "position/random.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ void ClearTally() {
 // A tally holding all 960 keys, as it does for nearly the whole of a test run.
 void FillTally() {
   ClearTally();
-  platform::SetRandomState(1);
+  Generate::SetRandomState(1);
   for (int i = 0; i < 20000; ++i) {
     Generate::NewPosition();
     Test::Tally(Test::PositionKey());
@@ -26,7 +26,7 @@ void FillTally() {
 }
 
 void BM_NewPosition(benchmark::State& state) {
-  platform::SetRandomState(1);
+  Generate::SetRandomState(1);
   for (auto _ : state) {
     Generate::NewPosition();
     benchmark::DoNotOptimize(Generate::BackRank);
@@ -68,7 +68,7 @@ BENCHMARK(BM_WriteReport)->Unit(benchmark::kMicrosecond);
 // The 960000 draws of a test run without the tally, to set RunTest against.
 void BM_BareDraws960000(benchmark::State& state) {
   for (auto _ : state) {
-    platform::SeedFromClock();
+    Generate::SeedFromClock();
     for (int i = 0; i < Test::kDraws; ++i) {
       Generate::NewPosition();
       benchmark::DoNotOptimize(Generate::BackRank);

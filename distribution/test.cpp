@@ -7,10 +7,10 @@
 #include <emmintrin.h>
 #endif
 
-#include "platform/random.h"
-#include "platform/report_path.h"
-#include "platform/text_file.h"
+#include "platform/os/locations.h"
+#include "platform/os/text_file.h"
 #include "position/generate.h"
+#include "position/random.h"
 
 namespace Test {
 
@@ -90,7 +90,7 @@ void Tally(const ShortString8& key) {
 }
 
 void RunTest() {
-  platform::SeedFromClock();
+  Generate::SeedFromClock();
   for (int i = 0; i < kDraws; ++i) {
     Generate::NewPosition();
     Tally(PositionKey());

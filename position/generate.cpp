@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/random.h"
+#include "position/random.h"
 
 namespace Generate {
 
@@ -45,13 +45,13 @@ void NewPosition() {
   PieceFile.Fill(0);
   BackRank.Fill(0);
   FileSet empty = 0xFF;
-  Put(OddBishop, static_cast<FileNumber>(2 * platform::RandomBelow(4) + 1), empty);
-  Put(EvenBishop, static_cast<FileNumber>(2 * platform::RandomBelow(4) + 2), empty);
+  Put(OddBishop, static_cast<FileNumber>(2 * Generate::RandomBelow(4) + 1), empty);
+  Put(EvenBishop, static_cast<FileNumber>(2 * Generate::RandomBelow(4) + 2), empty);
   // Each counted search puts the piece on the (x + 1)-th empty file from file a; the
   // bound never exceeds the number of empty files.
-  Put(Queen, kEmptyFile[empty][platform::RandomBelow(6)], empty);
-  Put(FirstKnight, kEmptyFile[empty][platform::RandomBelow(5)], empty);
-  Put(SecondKnight, kEmptyFile[empty][platform::RandomBelow(4)], empty);
+  Put(Queen, kEmptyFile[empty][Generate::RandomBelow(6)], empty);
+  Put(FirstKnight, kEmptyFile[empty][Generate::RandomBelow(5)], empty);
+  Put(SecondKnight, kEmptyFile[empty][Generate::RandomBelow(4)], empty);
   // The three files left take rook, king, rook in file order, so the king always
   // stands between the rooks.
   const std::array<FileNumber, 8>& left = kEmptyFile[empty];
@@ -62,7 +62,7 @@ void NewPosition() {
 }
 
 void Initialize() {
-  platform::SeedFromClock();
+  Generate::SeedFromClock();
 }
 
 }  // namespace Generate

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/line_list.h"
+#include "position/line_list.h"
 #include "position/one_based.h"
 
 // The module Generate: the current Chess960 position, the generator that replaces it,

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/entry.h"
-#include "platform/command_line.h"
+#include "platform/os/command_line.h"
 
 namespace {
 

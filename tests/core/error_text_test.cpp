@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/entry.h"
-#include "platform/exception.h"
+#include "platform/os/exception.h"
 
 namespace {
 

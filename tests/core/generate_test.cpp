@@ -100,7 +100,7 @@ TEST(NewPosition, LeavesNothingOfWhatTheArraysHeldBefore) {
 TEST(NewPosition, ProgramDrawsFromTheSeededGenerator) {
   // From state 1 the generator yields 0, 3, 1, 1, 2: bishops on a and h, queen on the
   // second free file (c), knights on the second then third free files (d, f).
-  platform::SetRandomState(1);
+  Generate::SetRandomState(1);
   Generate::NewPosition();
   EXPECT_EQ(Arrangement(), "BRQNKNRB");
 }

@@ -3,26 +3,26 @@
 #include <ctime>
 #include <set>
 
-#include "platform/random.h"
+#include "position/random.h"
 
 namespace {
 
 TEST(RandomSource, DrawsFromStateOneMatchHandWorkedValues) {
   // state' = state * 134775813 + 1 mod 2^32, draw = (state' * n) >> 32, worked out
   // separately for the bounds one position asks for.
-  platform::SetRandomState(1);
+  Generate::SetRandomState(1);
   std::vector<std::int32_t> draws;
-  for (std::int32_t bound : {4, 4, 6, 5, 4}) draws.push_back(platform::RandomBelow(bound));
+  for (std::int32_t bound : {4, 4, 6, 5, 4}) draws.push_back(Generate::RandomBelow(bound));
   EXPECT_EQ(draws, (std::vector<std::int32_t>{0, 3, 1, 1, 2}));
-  EXPECT_EQ(platform::RandomState(), 2884733762u);
+  EXPECT_EQ(Generate::RandomState(), 2884733762u);
 }
 
 TEST(RandomSource, DrawsStayBelowTheBoundAndReachEveryValue) {
-  platform::SetRandomState(12345);
+  Generate::SetRandomState(12345);
   for (std::int32_t bound : {1, 4, 5, 6}) {
     std::set<std::int32_t> seen;
     for (int i = 0; i < 1000; ++i) {
-      const std::int32_t x = platform::RandomBelow(bound);
+      const std::int32_t x = Generate::RandomBelow(bound);
       ASSERT_GE(x, 0);
       ASSERT_LT(x, bound);
       seen.insert(x);
@@ -33,8 +33,8 @@ TEST(RandomSource, DrawsStayBelowTheBoundAndReachEveryValue) {
 
 TEST(RandomSource, SeedFromClockIsTheUtcTimeOfDayInMilliseconds) {
   const std::time_t before = std::time(nullptr);
-  platform::SeedFromClock();
-  const std::uint32_t seed = platform::RandomState();
+  Generate::SeedFromClock();
+  const std::uint32_t seed = Generate::RandomState();
   const std::time_t after = std::time(nullptr);
   ASSERT_LT(seed, 86'400'000u);
   // Whole seconds since midnight UTC, from the C library's calendar functions.

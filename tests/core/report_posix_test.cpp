@@ -7,10 +7,10 @@
 #include <filesystem>
 
 #include "../support/temp_dir.h"
-#include "platform/in_out_error.h"
-#include "platform/module_info.h"
-#include "platform/report_path.h"
-#include "platform/text_file.h"
+#include "platform/os/in_out_error.h"
+#include "platform/os/locations.h"
+#include "platform/os/module_info.h"
+#include "platform/os/text_file.h"
 #include "tally_fixture.h"
 
 namespace {

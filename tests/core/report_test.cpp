@@ -1,6 +1,6 @@
 #include "../support/temp_dir.h"
-#include "platform/in_out_error.h"
-#include "platform/report_path.h"
+#include "platform/os/in_out_error.h"
+#include "platform/os/locations.h"
 #include "tally_fixture.h"
 
 namespace {

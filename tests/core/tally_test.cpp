@@ -6,8 +6,8 @@
 #include "../support/report_lines.h"
 #include "../support/scripted_draws.h"
 #include "../support/temp_dir.h"
-#include "platform/random.h"
-#include "platform/report_path.h"
+#include "platform/os/locations.h"
+#include "position/random.h"
 #include "tally_fixture.h"
 
 namespace {
@@ -60,10 +60,10 @@ struct FirstDrawRecorder {
   std::vector<std::int32_t> draws;
   static std::int32_t Next(std::int32_t bound, void* context) {
     auto& self = *static_cast<FirstDrawRecorder*>(context);
-    platform::ScriptDraws(nullptr, nullptr);
-    const std::int32_t x = platform::RandomBelow(bound);
+    Generate::ScriptDraws(nullptr, nullptr);
+    const std::int32_t x = Generate::RandomBelow(bound);
     self.draws.push_back(x);
-    if (self.draws.size() < 5) platform::ScriptDraws(&Next, context);
+    if (self.draws.size() < 5) Generate::ScriptDraws(&Next, context);
     return x;
   }
 };
@@ -80,9 +80,9 @@ bool LegalChess960(const std::string& key) {
 TEST_F(TallyTest, RunTestReportsAllArrangementsUniformly) {
   TempDir dir(/*enter=*/true);
   FirstDrawRecorder recorder;
-  platform::ScriptDraws(&FirstDrawRecorder::Next, &recorder);
+  Generate::ScriptDraws(&FirstDrawRecorder::Next, &recorder);
   ::Test::RunTest();
-  platform::ScriptDraws(nullptr, nullptr);
+  Generate::ScriptDraws(nullptr, nullptr);
 
   PositionFromDraws(recorder.draws);
   const std::string first_key(::Test::PositionKey().View());

@@ -4,17 +4,17 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/random.h"
 #include "position/generate.h"
+#include "position/random.h"
 
 // Feeds RandomBelow a fixed list of draws for as long as it lives, and records the
 // bounds asked for, so a test sees exactly what NewPosition requested.
 class ScriptedDraws {
  public:
   explicit ScriptedDraws(std::vector<std::int32_t> draws) : draws_(std::move(draws)) {
-    platform::ScriptDraws(&ScriptedDraws::Next, this);
+    Generate::ScriptDraws(&ScriptedDraws::Next, this);
   }
-  ~ScriptedDraws() { platform::ScriptDraws(nullptr, nullptr); }
+  ~ScriptedDraws() { Generate::ScriptDraws(nullptr, nullptr); }
   ScriptedDraws(const ScriptedDraws&) = delete;
   ScriptedDraws& operator=(const ScriptedDraws&) = delete;
 

@@ -6,12 +6,11 @@
 
 #include "../core/tally_fixture.h"
 #include "../support/temp_dir.h"
-#include "platform/clipboard.h"
-#include "platform/file_test.h"
-#include "platform/in_out_error.h"
-#include "platform/module_info.h"
-#include "platform/report_path.h"
-#include "platform/windows_directory.h"
+#include "platform/kit/desktop.h"
+#include "platform/os/file_exists.h"
+#include "platform/os/in_out_error.h"
+#include "platform/os/locations.h"
+#include "platform/os/module_info.h"
 #include "win32_helpers.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // a Windows program (under Wine on Linux, with an X server for its windows).
 #include <gtest/gtest.h>
 
-#include "platform/application.h"
+#include "platform/kit/application.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

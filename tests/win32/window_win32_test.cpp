@@ -5,12 +5,12 @@
 
 #include "../support/scripted_draws.h"
 #include "../support/temp_dir.h"
-#include "platform/application.h"
-#include "platform/clipboard.h"
-#include "platform/widgets_win32.h"
-#include "platform/windows_directory.h"
+#include "platform/kit/application.h"
+#include "platform/kit/desktop.h"
+#include "platform/kit/win32/widgets.h"
+#include "platform/os/locations.h"
 #include "win32_helpers.h"
-#include "window/main.h"
+#include "window/frm_main.h"
 
 namespace {
 

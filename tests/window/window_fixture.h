@@ -10,9 +10,9 @@
 #include <string>
 
 #include "../support/temp_dir.h"
-#include "platform/application.h"
-#include "platform/widgets_qt.h"
-#include "window/main.h"
+#include "platform/kit/application.h"
+#include "platform/kit/qt/widgets.h"
+#include "window/frm_main.h"
 
 // A temp folder as the user's data folder, with or without the diagram font's file,
 // and the real main window created in it as the program creates it.

@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "../support/scripted_draws.h"
-#include "platform/random.h"
+#include "position/random.h"
 #include "window_fixture.h"
 
 namespace {
@@ -72,7 +72,7 @@ std::uint32_t MillisecondsOfDay() {
 }
 
 TEST_F(WindowTest, TheFirstPositionComesFromASeedTakenAtCreation) {
-  platform::SetRandomState(1);  // as if a distribution test had left the source here
+  Generate::SetRandomState(1);  // as if a distribution test had left the source here
   const std::uint32_t before = MillisecondsOfDay();
   Create(Font::Missing);
   const std::uint32_t after = MillisecondsOfDay();
@@ -82,7 +82,7 @@ TEST_F(WindowTest, TheFirstPositionComesFromASeedTakenAtCreation) {
   for (std::uint32_t seed = before; seed <= after && !found; ++seed) {
     std::uint32_t state = seed;
     for (int draw = 0; draw < 5; ++draw) state = state * 134775813u + 1u;
-    found = state == platform::RandomState();
+    found = state == Generate::RandomState();
   }
   EXPECT_TRUE(found);
 }

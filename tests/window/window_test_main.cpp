@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "platform/application.h"
+#include "platform/kit/application.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -1,0 +1,50 @@
+#include "platform/kit/application.h"
+
+#include "platform/kit/desktop.h"
+#include "platform/os/exception.h"
+
+// What the application object does the same on every platform; the message loop and
+// the toolkit's own object are in the platform's file.
+namespace platform {
+
+Application* Application::instance_ = nullptr;
+
+Application& Application::Instance() {
+  return *instance_;
+}
+
+void Application::Adopt(std::unique_ptr<Form> form) {
+  Form& created = *form;
+  forms_.push_back(std::move(form));
+  HandleEvent([&created] {
+    if (created.OnCreate) created.OnCreate(created);
+  });
+}
+
+void Application::DestroyForms() {
+  while (!forms_.empty()) {
+    std::unique_ptr<Form> form = std::move(forms_.back());
+    forms_.pop_back();
+    HandleEvent([&form] {
+      if (form->OnDestroy) form->OnDestroy(*form);
+    });
+  }
+}
+
+void Application::FormClosed(Form& form) {
+  if (!forms_.empty() && forms_.front().get() == &form) Terminate();
+}
+
+void Application::HandleEvent(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    ShowException(error);
+  }
+}
+
+void Application::ShowException(const std::exception& error) {
+  ShowErrorBox("Quorvale", WithFullStop(error.what()));
+}
+
+}  // namespace platform

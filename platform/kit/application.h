@@ -1,0 +1,57 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/kit/widgets.h"
+
+// The toolkit's application object: it owns the forms, runs the message loop and shows
+// the errors that escape event handlers, so that such an error never ends the program.
+namespace platform {
+
+class Application {
+ public:
+  Application(int& argc, char** argv);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  static Application& Instance();
+
+  // The toolkit is ready from construction on; this step shows nothing.
+  void Initialize() {}
+
+  // Creates a form of class T and stores it in `reference`; the first form created is
+  // the main form. An error from the form's OnCreate is shown, not passed on.
+  template <typename T>
+  void CreateForm(T*& reference) {
+    auto form = std::make_unique<T>();
+    reference = form.get();
+    Adopt(std::move(form));
+  }
+
+  // Shows the main form and dispatches messages until the application terminates,
+  // then destroys the forms (each one's OnDestroy runs once).
+  void Run();
+  void Terminate();
+  void DestroyForms();
+
+  // Runs an event handler; an error escaping it is shown in an error box.
+  void HandleEvent(const std::function<void()>& handler);
+  void ShowException(const std::exception& error);
+
+  // Called by a form that was closed.
+  void FormClosed(Form& form);
+
+ private:
+  void Adopt(std::unique_ptr<Form> form);
+
+  static Application* instance_;
+  struct Native;
+  std::unique_ptr<Native> native_;
+  std::vector<std::unique_ptr<Form>> forms_;
+};
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// What the program asks of the desktop outside its own window: the clipboard, the
+// error box, and fonts that the system does not know yet.
+namespace platform {
+
+// Makes the single-byte text the clipboard's only content (as text, ended by a NUL
+// where the system stores it so). Raises Exception("Cannot open clipboard") when
+// another program holds the clipboard.
+void PutClipboardText(const std::string& text);
+
+// A message box with no owner window, modal for the whole program, a stop icon and a
+// single OK button. Returns once the user has closed it.
+void ShowErrorBox(const std::string& title, const std::string& text);
+
+// Makes the font in the file usable by name in this program, even before the system's
+// font list knows it. A file that holds no loadable font is ignored.
+void LoadFontFile(const std::string& path);
+
+}  // namespace platform

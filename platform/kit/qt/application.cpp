@@ -1,0 +1,35 @@
+#include <QApplication>
+
+#include "platform/kit/application.h"
+
+namespace platform {
+struct Application::Native {
+  QApplication application;
+  Native(int& argc, char** argv) : application(argc, argv) {}
+};
+
+Application::Application(int& argc, char** argv) : native_(new Native(argc, argv)) {
+  // The main form ends the program when it closes, not the last window: an error box
+  // closed before the main form shows must not end anything.
+  QApplication::setQuitOnLastWindowClosed(false);
+  instance_ = this;
+}
+
+Application::~Application() {
+  DestroyForms();
+  instance_ = nullptr;
+}
+
+void Application::Run() {
+  if (!forms_.empty()) {
+    forms_.front()->Show();
+    QApplication::exec();
+  }
+  DestroyForms();
+}
+
+void Application::Terminate() {
+  QApplication::quit();
+}
+
+}  // namespace platform

@@ -1,0 +1,204 @@
+#include "platform/kit/qt/widgets.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
+
+#include "platform/kit/application.h"
+
+namespace platform {
+namespace {
+
+QString Latin1(const std::string& text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string Bytes(const QString& text) {
+  return text.toLatin1().toStdString();
+}
+
+QFont ToQFont(const FontSpec& wanted) {
+  QFont font(Latin1(wanted.name));
+  font.setPointSize(wanted.points);
+  font.setBold(wanted.bold);
+  font.setItalic(false);
+  font.setUnderline(false);
+  font.setStrikeOut(false);
+  return font;
+}
+
+QColor ToQColor(SystemColor color) {
+  const QPalette palette = QApplication::palette();
+  switch (color) {
+    case SystemColor::ButtonFace:
+      return palette.color(QPalette::Button);
+    case SystemColor::WindowText:
+      return palette.color(QPalette::WindowText);
+    case SystemColor::Highlight:
+      return palette.color(QPalette::Highlight);
+  }
+  return {};
+}
+
+void SetRole(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
+  QPalette palette = widget->palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    palette.setColor(group, role, color);
+  widget->setPalette(palette);
+}
+
+void Place(QWidget* widget, const Bounds& b) {
+  widget->setGeometry(b.left, b.top, b.width, b.height);
+}
+
+}  // namespace
+
+void QtFormWidget::closeEvent(QCloseEvent* event) {
+  event->accept();
+  Application::Instance().FormClosed(owner_);
+}
+
+// Memo
+
+Memo::Memo(Form& owner, const MemoStyle& style) : native_(new Native{nullptr}) {
+  auto* box = new QPlainTextEdit(owner.native().widget);
+  native_->widget = box;
+  Place(box, style.bounds);
+  box->setReadOnly(style.read_only);
+  box->setLineWrapMode(style.word_wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  const auto bars = style.scroll_bars ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+  box->setHorizontalScrollBarPolicy(bars);
+  box->setVerticalScrollBarPolicy(bars);
+  // Without a tab stop the box can still take the focus by a click, never by Tab.
+  box->setFocusPolicy(style.tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
+  box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  box->setFont(ToQFont(style.font));
+  SetRole(box, QPalette::Text, ToQColor(style.font_color));
+}
+
+Memo::~Memo() = default;
+
+void Memo::SetColor(Rgb color) {
+  SetRole(native_->widget, QPalette::Base, QColor(color.red, color.green, color.blue));
+}
+
+Rgb Memo::Color() const {
+  const QColor c = native_->widget->palette().color(QPalette::Base);
+  return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+          static_cast<std::uint8_t>(c.blue())};
+}
+
+void Memo::SetFont(const FontSpec& font) {
+  native_->widget->setFont(ToQFont(font));
+}
+
+FontSpec Memo::Font() const {
+  const QFont font = native_->widget->font();
+  return {Bytes(font.family()), font.pointSize(), font.bold()};
+}
+
+void Memo::SetLines(const LineList& lines) {
+  QStringList joined;
+  for (const std::string& line : lines) joined << Latin1(line);
+  native_->widget->setPlainText(joined.join(QLatin1Char('\n')));
+}
+
+LineList Memo::Lines() const {
+  const QString text = native_->widget->toPlainText();
+  LineList lines;
+  if (text.isEmpty()) return lines;
+  for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(Bytes(line));
+  return lines;
+}
+
+// Button
+
+Button::Button(Form& owner, const ButtonStyle& style) : native_(new Native{nullptr}) {
+  auto* button = new QPushButton(Latin1(style.caption), owner.native().widget);
+  native_->widget = button;
+  Place(button, style.bounds);
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  button->setFocusPolicy(Qt::StrongFocus);
+  button->raise();  // above the text box it overlaps
+  QObject::connect(button, &QPushButton::clicked, [this] {
+    Application::Instance().HandleEvent([this] {
+      if (OnClick) OnClick(*this);
+    });
+  });
+}
+
+Button::~Button() = default;
+
+void Button::SetCaption(const std::string& caption) {
+  native_->widget->setText(Latin1(caption));
+}
+std::string Button::Caption() const {
+  return Bytes(native_->widget->text());
+}
+void Button::SetEnabled(bool enabled) {
+  native_->widget->setEnabled(enabled);
+}
+bool Button::Enabled() const {
+  return native_->widget->isEnabled();
+}
+void Button::Click() {
+  native_->widget->click();
+}
+
+// Form
+
+Form::Form(const FormStyle& style) : native_(new Native{nullptr}) {
+  auto* widget = new QtFormWidget(*this);
+  native_->widget = widget;
+  widget->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                         Qt::WindowCloseButtonHint);
+  widget->setWindowTitle(Latin1(style.caption));
+  widget->setFixedSize(style.client_width, style.client_height);
+  font_ = style.font;
+  widget->setFont(ToQFont(font_));
+  widget->setAutoFillBackground(true);
+  SetRole(widget, QPalette::Window, ToQColor(style.color));
+}
+
+Form::~Form() {
+  controls_.clear();
+  delete native_->widget;
+}
+
+Memo& Form::AddMemo(const MemoStyle& style) {
+  auto* memo = new Memo(*this, style);
+  controls_.emplace_back(memo);
+  return *memo;
+}
+
+Button& Form::AddButton(const ButtonStyle& style) {
+  auto* button = new Button(*this, style);
+  controls_.emplace_back(button);
+  AddTabStop(*button, style.tab_order);
+  for (std::size_t i = 1; i < tab_stops_.size(); ++i)
+    QWidget::setTabOrder(tab_stops_[i - 1].button->native().widget,
+                         tab_stops_[i].button->native().widget);
+  return *button;
+}
+
+void Form::Show() {
+  QWidget* widget = native_->widget;
+  if (!widget->isVisible()) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect area = screen->availableGeometry();
+      widget->move(area.center() - widget->rect().center());
+    }
+  }
+  widget->show();
+  if (!tab_stops_.empty()) tab_stops_.front().button->native().widget->setFocus();
+}
+
+void Form::Close() {
+  native_->widget->close();
+}
+
+}  // namespace platform

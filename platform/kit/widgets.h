@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/kit/object.h"
+#include "position/line_list.h"
+
+// The few window parts the program is made of: one fixed-size form holding a multi-line
+// text box and push buttons. Only what the window relies on is here; the toolkit stays
+// behind these classes, so the window's code is the same on every platform.
+namespace platform {
+
+struct Bounds {
+  int left, top, width, height;
+  bool operator==(const Bounds&) const = default;
+};
+
+struct FontSpec {
+  std::string name;
+  int points;
+  bool bold;
+  bool operator==(const FontSpec&) const = default;
+};
+
+struct Rgb {
+  std::uint8_t red, green, blue;
+  bool operator==(const Rgb&) const = default;
+};
+
+// Colours the user's desktop chooses.
+enum class SystemColor { ButtonFace, WindowText, Highlight };
+
+struct FormStyle {
+  std::string caption;
+  int client_width, client_height;  // at 96 pixels per inch
+  FontSpec font;                    // the buttons use it
+  SystemColor color;
+};
+
+struct MemoStyle {
+  Bounds bounds;
+  int tab_order;
+  bool read_only, word_wrap, tab_stop, scroll_bars;
+  FontSpec font;
+  SystemColor font_color;
+};
+
+struct ButtonStyle {
+  Bounds bounds;
+  std::string caption;
+  int tab_order;
+};
+
+class Form;
+
+// A multi-line text box.
+class Memo : public Object {
+ public:
+  ~Memo() override;
+  void SetColor(Rgb color);
+  Rgb Color() const;
+  void SetFont(const FontSpec& font);
+  FontSpec Font() const;
+  // Removes all lines, then adds every line of the list in order.
+  void SetLines(const LineList& lines);
+  LineList Lines() const;
+  // The lines in order, each followed by CR LF.
+  std::string Text() const;
+
+  struct Native;
+  Native& native() const { return *native_; }
+
+ private:
+  friend class Form;
+  Memo(Form& owner, const MemoStyle& style);
+  std::unique_ptr<Native> native_;
+};
+
+// A push button. A disabled button cannot be clicked.
+class Button : public Object {
+ public:
+  ~Button() override;
+  void SetCaption(const std::string& caption);
+  std::string Caption() const;
+  void SetEnabled(bool enabled);
+  bool Enabled() const;
+  // What a click by the user does: OnClick, unless the button is disabled. An error
+  // escaping the handler is shown by the application, as for a real click.
+  void Click();
+
+  NotifyEvent OnClick;
+
+  struct Native;
+  Native& native() const { return *native_; }
+
+ private:
+  friend class Form;
+  Button(Form& owner, const ButtonStyle& style);
+  std::unique_ptr<Native> native_;
+};
+
+// A window with a single fixed border, a system menu and a minimise box, centred on the
+// screen when first shown. Closing the application's main form ends the application.
+class Form : public Object {
+ public:
+  explicit Form(const FormStyle& style);
+  ~Form() override;
+
+  Memo& AddMemo(const MemoStyle& style);
+  Button& AddButton(const ButtonStyle& style);
+
+  void Show();
+  // Closes the form as its title bar's close box does.
+  void Close();
+
+  NotifyEvent OnCreate;
+  NotifyEvent OnDestroy;
+
+  struct Native;
+  Native& native() const { return *native_; }
+
+ private:
+  // Keeps the buttons in tab order: a button of equal order goes after those before it.
+  void AddTabStop(Button& button, int tab_order);
+
+  std::unique_ptr<Native> native_;
+  FontSpec font_;
+  std::vector<std::unique_ptr<Object>> controls_;
+  struct TabStop {
+    int order;
+    Button* button;
+  };
+  std::vector<TabStop> tab_stops_;
+};
+
+}  // namespace platform

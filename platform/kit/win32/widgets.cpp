@@ -1,0 +1,275 @@
+#include "platform/kit/win32/widgets.h"
+
+#include "platform/kit/application.h"
+
+namespace platform {
+namespace {
+
+constexpr char kFormClass[] = "QuorvaleForm";
+constexpr DWORD kFormStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+// Control ids start above IDOK and IDCANCEL, which the dialog keys send.
+constexpr int kFirstControlId = 100;
+
+int ScreenPixelsPerInch() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
+HFONT MakeFont(const FontSpec& wanted) {
+  return CreateFontA(-MulDiv(wanted.points, ScreenPixelsPerInch(), 72), 0, 0, 0,
+                     wanted.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_DONTCARE, wanted.name.c_str());
+}
+
+// Gives the control a new font and frees the one it had.
+void SetControlFont(HWND control, HFONT& held, const FontSpec& wanted) {
+  HFONT font = MakeFont(wanted);
+  SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  if (held != nullptr) DeleteObject(held);
+  held = font;
+}
+
+COLORREF ToColorRef(SystemColor color) {
+  switch (color) {
+    case SystemColor::ButtonFace:
+      return GetSysColor(COLOR_BTNFACE);
+    case SystemColor::WindowText:
+      return GetSysColor(COLOR_WINDOWTEXT);
+    case SystemColor::Highlight:
+      return GetSysColor(COLOR_HIGHLIGHT);
+  }
+  return 0;
+}
+
+std::string WindowText(HWND hwnd) {
+  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+template <typename T>
+T* Owner(HWND hwnd) {
+  return reinterpret_cast<T*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+}
+
+LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_COMMAND:
+      if (HIWORD(wparam) == BN_CLICKED && lparam != 0) {
+        if (Button* button = Owner<Button>(reinterpret_cast<HWND>(lparam))) {
+          // No C++ error may cross the system's frames: the application shows it here.
+          Application::Instance().HandleEvent([button] {
+            if (button->OnClick) button->OnClick(*button);
+          });
+          return 0;
+        }
+      }
+      break;
+    case WM_CTLCOLORSTATIC:  // a read-only EDIT asks with this one
+    case WM_CTLCOLOREDIT:
+      if (Memo* memo = Owner<Memo>(reinterpret_cast<HWND>(lparam))) {
+        HDC dc = reinterpret_cast<HDC>(wparam);
+        const Memo::Native& native = memo->native();
+        SetTextColor(dc, ToColorRef(native.font_color));
+        SetBkColor(dc, RGB(native.color.red, native.color.green, native.color.blue));
+        return reinterpret_cast<LRESULT>(native.background);
+      }
+      break;
+    case WM_CLOSE:
+      // The form is destroyed by its owner once the message loop has ended.
+      if (Form* form = Owner<Form>(hwnd)) Application::Instance().FormClosed(*form);
+      return 0;
+  }
+  return DefWindowProcA(hwnd, message, wparam, lparam);
+}
+
+void RegisterFormClass() {
+  static const bool registered = [] {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = FormProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = kFormClass;
+    return RegisterClassA(&wc) != 0;
+  }();
+  (void)registered;
+}
+
+}  // namespace
+
+FontSpec DescribeFont(HFONT font) {
+  LOGFONTA log{};
+  GetObjectA(font, sizeof log, &log);
+  return {log.lfFaceName,
+          MulDiv(log.lfHeight < 0 ? -log.lfHeight : log.lfHeight, 72, ScreenPixelsPerInch()),
+          log.lfWeight >= FW_BOLD};
+}
+
+// Memo
+
+Memo::Memo(Form& owner, const MemoStyle& style) : native_(new Native) {
+  DWORD edit_style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | ES_MULTILINE | ES_LEFT;
+  if (style.read_only) edit_style |= ES_READONLY;
+  if (!style.word_wrap) edit_style |= ES_AUTOHSCROLL;  // a multi-line EDIT wraps without it
+  if (style.scroll_bars) edit_style |= WS_VSCROLL | WS_HSCROLL;
+  if (style.tab_stop) edit_style |= WS_TABSTOP;
+  const Bounds& b = style.bounds;
+  native_->hwnd = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "", edit_style, b.left, b.top, b.width,
+                                  b.height, owner.native().hwnd,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId)),
+                                  GetModuleHandleA(nullptr), nullptr);
+  SetWindowLongPtrA(native_->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  native_->font_color = style.font_color;
+  SetColor(native_->color);
+  SetControlFont(native_->hwnd, native_->font, style.font);
+}
+
+Memo::~Memo() {
+  DestroyWindow(native_->hwnd);
+  if (native_->font != nullptr) DeleteObject(native_->font);
+  if (native_->background != nullptr) DeleteObject(native_->background);
+}
+
+void Memo::SetColor(Rgb color) {
+  HBRUSH brush = CreateSolidBrush(RGB(color.red, color.green, color.blue));
+  if (native_->background != nullptr) DeleteObject(native_->background);
+  native_->background = brush;
+  native_->color = color;
+  InvalidateRect(native_->hwnd, nullptr, TRUE);
+}
+
+Rgb Memo::Color() const {
+  return native_->color;
+}
+
+void Memo::SetFont(const FontSpec& font) {
+  SetControlFont(native_->hwnd, native_->font, font);
+}
+
+FontSpec Memo::Font() const {
+  return DescribeFont(reinterpret_cast<HFONT>(SendMessageA(native_->hwnd, WM_GETFONT, 0, 0)));
+}
+
+void Memo::SetLines(const LineList& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += "\r\n";
+    text += lines[i];
+  }
+  SetWindowTextA(native_->hwnd, text.c_str());
+}
+
+LineList Memo::Lines() const {
+  const std::string text = WindowText(native_->hwnd);
+  LineList lines;
+  if (text.empty()) return lines;
+  for (std::size_t at = 0;;) {
+    const std::size_t end = text.find("\r\n", at);
+    lines.push_back(text.substr(at, end - at));
+    if (end == std::string::npos) break;
+    at = end + 2;
+  }
+  return lines;
+}
+
+// Button
+
+Button::Button(Form& owner, const ButtonStyle& style) : native_(new Native) {
+  const Bounds& b = style.bounds;
+  static int next_id = kFirstControlId + 1;
+  native_->hwnd = CreateWindowExA(
+      0, "BUTTON", style.caption.c_str(),
+      WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON, b.left, b.top, b.width,
+      b.height, owner.native().hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(next_id++)),
+      GetModuleHandleA(nullptr), nullptr);
+  SetWindowLongPtrA(native_->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+Button::~Button() {
+  DestroyWindow(native_->hwnd);
+  if (native_->font != nullptr) DeleteObject(native_->font);
+}
+
+void Button::SetCaption(const std::string& caption) {
+  SetWindowTextA(native_->hwnd, caption.c_str());
+}
+std::string Button::Caption() const {
+  return WindowText(native_->hwnd);
+}
+void Button::SetEnabled(bool enabled) {
+  EnableWindow(native_->hwnd, enabled ? TRUE : FALSE);
+}
+bool Button::Enabled() const {
+  return IsWindowEnabled(native_->hwnd) != FALSE;
+}
+
+void Button::Click() {
+  if (Enabled()) SendMessageA(native_->hwnd, BM_CLICK, 0, 0);
+}
+
+// Form
+
+Form::Form(const FormStyle& style) : native_(new Native) {
+  RegisterFormClass();
+  RECT frame = {0, 0, style.client_width, style.client_height};
+  AdjustWindowRectEx(&frame, kFormStyle, FALSE, 0);
+  native_->hwnd = CreateWindowExA(0, kFormClass, style.caption.c_str(), kFormStyle, CW_USEDEFAULT,
+                                  CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
+                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  SetWindowLongPtrA(native_->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  font_ = style.font;
+}
+
+Form::~Form() {
+  controls_.clear();
+  DestroyWindow(native_->hwnd);
+}
+
+Memo& Form::AddMemo(const MemoStyle& style) {
+  auto* memo = new Memo(*this, style);
+  controls_.emplace_back(memo);
+  SetWindowPos(memo->native().hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  return *memo;
+}
+
+Button& Form::AddButton(const ButtonStyle& style) {
+  auto* button = new Button(*this, style);
+  controls_.emplace_back(button);
+  SetControlFont(button->native().hwnd, button->native().font, font_);
+  AddTabStop(*button, style.tab_order);
+  // Tab follows the order of the children from the top: the buttons in tab order,
+  // all of them above the text box they lie on.
+  HWND above = HWND_TOP;
+  for (const TabStop& stop : tab_stops_) {
+    SetWindowPos(stop.button->native().hwnd, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    above = stop.button->native().hwnd;
+  }
+  return *button;
+}
+
+void Form::Show() {
+  HWND hwnd = native_->hwnd;
+  if (!IsWindowVisible(hwnd)) {
+    RECT frame;
+    GetWindowRect(hwnd, &frame);
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    SetWindowPos(hwnd, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                 (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  }
+  ShowWindow(hwnd, SW_SHOW);
+  UpdateWindow(hwnd);
+  if (!tab_stops_.empty()) SetFocus(tab_stops_.front().button->native().hwnd);
+}
+
+void Form::Close() {
+  SendMessageA(native_->hwnd, WM_CLOSE, 0, 0);
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/kit/widgets.h"
+#include "position/line_list.h"
+
+// The module Main: the program's only window. It shows the current position either as
+// the chess-font diagram or as the text listing, and its four buttons draw the next
+// position, switch the view, copy the shown lines and end the program.
+namespace Main {
+
+class TfrmMain : public platform::Form {
+ public:
+  TfrmMain();
+
+  // The controls, made from the form description and bound here by name.
+  platform::Button* btnNext = nullptr;
+  platform::Button* btnExit = nullptr;
+  platform::Button* btnCopy = nullptr;
+  platform::Button* btnSwitch = nullptr;
+  platform::Memo* reDiagram = nullptr;
+
+  // The renderers fill this list; the text box then receives a copy of it.
+  std::unique_ptr<LineList> FLineList;
+  // True while the text view is shown.
+  bool FTextShown = false;
+
+  void FormCreate(platform::Object& Sender);
+  void FormDestroy(platform::Object& Sender);
+  void btnExitClick(platform::Object& Sender);
+  void btnCopyClick(platform::Object& Sender);
+  void btnSwitchClick(platform::Object& Sender);
+  void btnNextClick(platform::Object& Sender);
+};
+
+// The main window, from its creation to the end of the program.
+extern TfrmMain* frmMain;
+
+}  // namespace Main

@@ -1,0 +1,59 @@
+// The form description of frmMain: the window and its five controls, laid out at 96
+// pixels per inch, in creation order.
+#include "window/frm_main.h"
+
+namespace Main {
+namespace {
+
+using platform::SystemColor;
+
+const platform::FormStyle kForm = {
+    .caption = " Quorvale",
+    .client_width = 458,
+    .client_height = 523,
+    .font = {"MS Sans Serif", 8, false},
+    .color = SystemColor::ButtonFace,
+};
+
+const platform::MemoStyle kDiagramBox = {
+    .bounds = {0, 0, 458, 523},  // the whole client area; the buttons lie on top
+    .tab_order = 4,
+    .read_only = true,
+    .word_wrap = false,
+    .tab_stop = false,
+    .scroll_bars = false,
+    .font = {"MS Sans Serif", 8, false},
+    .font_color = SystemColor::Highlight,
+};
+
+struct ButtonRow {
+  platform::Button* TfrmMain::*field;
+  platform::ButtonStyle style;  // left, top, width, height; caption; tab order
+  void (TfrmMain::*on_click)(platform::Object&);
+};
+
+const ButtonRow kButtons[] = {
+    {&TfrmMain::btnNext, {{30, 481, 75, 25}, "Next pos.", 0}, &TfrmMain::btnNextClick},
+    {&TfrmMain::btnSwitch, {{122, 481, 75, 25}, "Text", 1}, &TfrmMain::btnSwitchClick},
+    {&TfrmMain::btnCopy, {{215, 481, 75, 25}, "Copy", 2}, &TfrmMain::btnCopyClick},
+    {&TfrmMain::btnExit, {{347, 481, 75, 25}, "Exit", 3}, &TfrmMain::btnExitClick},
+};
+
+}  // namespace
+
+TfrmMain* frmMain = nullptr;
+
+TfrmMain::TfrmMain() : Form(kForm) {
+  reDiagram = &AddMemo(kDiagramBox);
+  for (const ButtonRow& row : kButtons) {
+    platform::Button& button = AddButton(row.style);
+    this->*row.field = &button;
+    button.OnClick = [this, handler = row.on_click](platform::Object& sender) {
+      (this->*handler)(sender);
+    };
+  }
+  OnCreate = [this](platform::Object& sender) { FormCreate(sender); };
+  OnDestroy = [this](platform::Object& sender) { FormDestroy(sender); };
+}
+
+}  // namespace Main
