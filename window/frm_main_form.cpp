@@ -1,6 +1,7 @@
 // The form description of frmMain: the window and its five controls, laid out at 96
 // pixels per inch, in creation order.
 #include "window/frm_main.h"
+#include "window/frm_main_layout.h"
 
 namespace Main {
 namespace {
@@ -9,14 +10,14 @@ using platform::SystemColor;
 
 const platform::FormStyle kForm = {
     .caption = " Quorvale",
-    .client_width = 458,
-    .client_height = 523,
+    .client_width = layout::kClientWidth,
+    .client_height = layout::kClientHeight,
     .font = {"MS Sans Serif", 8, false},
     .color = SystemColor::ButtonFace,
 };
 
 const platform::MemoStyle kDiagramBox = {
-    .bounds = {0, 0, 458, 523},  // the whole client area; the buttons lie on top
+    .bounds = layout::kDiagramBox,
     .tab_order = 4,
     .read_only = true,
     .word_wrap = false,
@@ -28,15 +29,15 @@ const platform::MemoStyle kDiagramBox = {
 
 struct ButtonRow {
   platform::Button* TfrmMain::*field;
-  platform::ButtonStyle style;  // left, top, width, height; caption; tab order
+  platform::ButtonStyle style;  // bounds; caption; tab order
   void (TfrmMain::*on_click)(platform::Object&);
 };
 
 const ButtonRow kButtons[] = {
-    {&TfrmMain::btnNext, {{30, 481, 75, 25}, "Next pos.", 0}, &TfrmMain::btnNextClick},
-    {&TfrmMain::btnSwitch, {{122, 481, 75, 25}, "Text", 1}, &TfrmMain::btnSwitchClick},
-    {&TfrmMain::btnCopy, {{215, 481, 75, 25}, "Copy", 2}, &TfrmMain::btnCopyClick},
-    {&TfrmMain::btnExit, {{347, 481, 75, 25}, "Exit", 3}, &TfrmMain::btnExitClick},
+    {&TfrmMain::btnNext, {layout::kNextButton, "Next pos.", 0}, &TfrmMain::btnNextClick},
+    {&TfrmMain::btnSwitch, {layout::kSwitchButton, "Text", 1}, &TfrmMain::btnSwitchClick},
+    {&TfrmMain::btnCopy, {layout::kCopyButton, "Copy", 2}, &TfrmMain::btnCopyClick},
+    {&TfrmMain::btnExit, {layout::kExitButton, "Exit", 3}, &TfrmMain::btnExitClick},
 };
 
 }  // namespace

@@ -1,0 +1,467 @@
+// The main window's logic, tested once, on the fake window kit: its three view states
+// and every transition between them, the font and switch caption of each view, the
+// text that "Copy" puts on the clipboard, the font file test at creation, the seed of
+// the first position, errors from handlers, and the end of the program by "Exit" or
+// the close box. The Qt and Win32 suites check only how their backend maps the kit
+// onto the toolkit; whatever the window decides is checked here, on every build and
+// under the sanitizers.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../support/scripted_draws.h"
+#include "../support/temp_dir.h"
+#include "platform/kit/application.h"
+#include "platform/os/locations.h"
+#include "position/generate.h"
+#include "position/random.h"
+#include "tests/fake_kit/fake_kit.h"
+#include "window/frm_main.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Main::TfrmMain;
+
+// A fresh application object of the fake kit and an empty fake desktop for each test,
+// and a font folder the test owns: on Linux a temp folder stands in as the user's
+// data folder; on Windows it is the Windows directory's own Fonts folder (the suite
+// runs in a throwaway Wine prefix there), and every file put there is removed again.
+class MainWindowTest : public testing::Test {
+ protected:
+  enum class Font { Missing, Present };
+
+  void SetUp() override {
+    fake_kit::ResetDesktop();
+#ifndef _WIN32
+    setenv("XDG_DATA_HOME", data_home_.path().string().c_str(), 1);
+#endif
+  }
+  void TearDown() override {
+    application_.DestroyForms();
+    Main::frmMain = nullptr;
+    std::error_code ignored;
+    for (const fs::path& path : placed_) fs::remove_all(path, ignored);
+#ifndef _WIN32
+    unsetenv("XDG_DATA_HOME");
+#endif
+  }
+
+  // The path the window tests: the Windows directory followed by the font's file.
+  static fs::path FontPath() {
+    char directory[256] = {};
+    platform::WindowsDirectory(directory, sizeof directory);
+    return fs::path(std::string(directory) + platform::kFontFileSuffix);
+  }
+
+  // Puts a file of that name into the font folder (a folder when `as_folder`).
+  void PlaceInFonts(const std::string& name, bool as_folder = false) {
+    const fs::path path = FontPath().parent_path() / name;
+    fs::create_directories(path.parent_path());
+    placed_.push_back(path);
+    if (as_folder)
+      fs::create_directory(path);
+    else
+      WriteFileBytes(path, "not really a font");
+  }
+
+  TfrmMain& Create(Font font) {
+    if (font == Font::Present) PlaceInFonts(FontPath().filename().string());
+    application_.CreateForm(Main::frmMain);
+    return *Main::frmMain;
+  }
+
+  // Created on a position drawn from known draws, instead of the clock's.
+  TfrmMain& CreateOn(Font font, const std::vector<std::int32_t>& draws) {
+    ScriptedDraws script(draws);
+    return Create(font);
+  }
+
+  const std::vector<fake_kit::ErrorBox>& ErrorBoxes() const {
+    return fake_kit::desktop().error_boxes;
+  }
+
+  int argc_ = 1;
+  char program_[9] = "quorvale";
+  char* argv_[2] = {program_, nullptr};
+  platform::Application application_{argc_, argv_};
+  TempDir data_home_;
+  std::vector<fs::path> placed_;
+};
+
+const std::vector<std::int32_t> kBBQNNRKR = {0, 0, 0, 0, 0};
+const std::vector<std::int32_t> kRNBQKBNR = {1, 2, 2, 3, 1};
+
+LineList Rendered(void (*render)(LineList&)) {
+  LineList lines;
+  render(lines);
+  return lines;
+}
+
+std::string WithCrLfAfterEach(const LineList& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+// The current position in plain letters, files a to h.
+std::string BackRankLetters() {
+  std::string letters;
+  for (Generate::FileNumber f = 1; f <= 8; ++f)
+    letters += Generate::Letter(Generate::PlainRow, Generate::BackRank[f]);
+  return letters;
+}
+
+enum class View { Diagram, Text, TextOnly };
+
+const char* Name(View view) {
+  switch (view) {
+    case View::Diagram:
+      return "Diagram";
+    case View::Text:
+      return "Text";
+    case View::TextOnly:
+      return "TextOnly";
+  }
+  return "?";
+}
+
+// Everything the window shows of a view state.
+struct ViewExpectation {
+  bool text_shown;
+  const char* switch_caption;
+  bool switch_enabled;
+  platform::FontSpec font;
+  void (*render)(LineList&);
+};
+
+ViewExpectation Expected(View view) {
+  const platform::FontSpec diagram_font = {"DiagramTTHabsburg", 36, false};
+  const platform::FontSpec text_font = {"Courier New", 20, true};
+  switch (view) {
+    case View::Diagram:
+      return {false, "Text", true, diagram_font, Generate::FillDiagram};
+    case View::Text:
+      return {true, "Diagram", true, text_font, Generate::FillText};
+    case View::TextOnly:
+      break;
+  }
+  return {true, "Diagram", false, text_font, Generate::FillText};
+}
+
+void ExpectView(const TfrmMain& form, View view) {
+  SCOPED_TRACE(std::string("view ") + Name(view));
+  const ViewExpectation expected = Expected(view);
+  EXPECT_EQ(form.FTextShown, expected.text_shown);
+  EXPECT_EQ(form.btnSwitch->Caption(), expected.switch_caption);
+  EXPECT_EQ(form.btnSwitch->Enabled(), expected.switch_enabled);
+  EXPECT_EQ(form.reDiagram->Font(), expected.font);
+  const LineList lines = Rendered(expected.render);
+  EXPECT_EQ(form.reDiagram->Lines(), lines);
+  ASSERT_NE(form.FLineList, nullptr);
+  EXPECT_EQ(*form.FLineList, lines);
+  // Only the font changes with the view; the box keeps its yellow background.
+  EXPECT_EQ(form.reDiagram->Color(), (platform::Rgb{255, 255, 0}));
+  for (platform::Button* button : {form.btnNext, form.btnCopy, form.btnExit})
+    EXPECT_TRUE(button->Enabled()) << button->Caption();
+  EXPECT_EQ(form.btnNext->Caption(), "Next pos.");
+  EXPECT_EQ(form.btnCopy->Caption(), "Copy");
+  EXPECT_EQ(form.btnExit->Caption(), "Exit");
+}
+
+// Opening: the diagram view with the font's file, else the text-only state; the box
+// is never empty.
+TEST_F(MainWindowTest, WithTheFontItOpensInTheDiagramView) {
+  TfrmMain& form = CreateOn(Font::Present, kRNBQKBNR);
+  ExpectView(form, View::Diagram);
+  ASSERT_EQ(form.reDiagram->Lines().size(), 10u);
+  EXPECT_EQ(form.reDiagram->Lines()[8], "9tRNvLQmKLsNR0");
+}
+
+TEST_F(MainWindowTest, WithoutTheFontItOpensInTheTextOnlyState) {
+  TfrmMain& form = CreateOn(Font::Missing, kBBQNNRKR);
+  ExpectView(form, View::TextOnly);
+  ASSERT_EQ(form.reDiagram->Lines().size(), 14u);
+  EXPECT_EQ(form.reDiagram->Lines()[11], "  From a1 to h1: BBQNNRKR");
+}
+
+// One row of the window's state table, from a state reached after creation.
+struct Transition {
+  View from;
+  enum Event { Next, Switch, Copy } event;
+  View to;
+};
+
+std::string TransitionName(const testing::TestParamInfo<Transition>& info) {
+  static const char* const events[] = {"Next", "Switch", "Copy"};
+  return std::string(Name(info.param.from)) + events[info.param.event] + "Gives" +
+         Name(info.param.to);
+}
+
+class MainWindowTransition : public MainWindowTest,
+                             public testing::WithParamInterface<Transition> {
+ protected:
+  // The window in the given state, showing BBQNNRKR.
+  TfrmMain& In(View view) {
+    TfrmMain& form = CreateOn(view == View::TextOnly ? Font::Missing : Font::Present, kBBQNNRKR);
+    if (view == View::Text) form.btnSwitch->Click();
+    ExpectView(form, view);
+    return form;
+  }
+};
+
+// "Next pos." draws a new position (exactly the five draws of one) and never changes
+// the view; the switch button shows the same position in the other view, unless it is
+// disabled; "Copy" changes nothing. A transition that keeps the position draws
+// nothing: with an empty draw script any draw would raise and show an error box.
+TEST_P(MainWindowTransition, LeadsToTheStateOfTheTable) {
+  const Transition& row = GetParam();
+  TfrmMain& form = In(row.from);
+  const bool draws = row.event == Transition::Next;
+  {
+    ScriptedDraws script(draws ? kRNBQKBNR : std::vector<std::int32_t>{});
+    switch (row.event) {
+      case Transition::Next:
+        form.btnNext->Click();
+        break;
+      case Transition::Switch:
+        form.btnSwitch->Click();
+        break;
+      case Transition::Copy:
+        form.btnCopy->Click();
+        break;
+    }
+    EXPECT_EQ(script.Bounds(), draws ? (std::vector<std::int32_t>{4, 4, 6, 5, 4})
+                                     : std::vector<std::int32_t>{});
+  }
+  EXPECT_TRUE(ErrorBoxes().empty());
+  EXPECT_EQ(BackRankLetters(), draws ? "RNBQKBNR" : "BBQNNRKR");
+  ExpectView(form, row.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StateTable, MainWindowTransition,
+    testing::Values(Transition{View::Diagram, Transition::Next, View::Diagram},
+                    Transition{View::Text, Transition::Next, View::Text},
+                    Transition{View::TextOnly, Transition::Next, View::TextOnly},
+                    Transition{View::Diagram, Transition::Switch, View::Text},
+                    Transition{View::Text, Transition::Switch, View::Diagram},
+                    Transition{View::TextOnly, Transition::Switch, View::TextOnly},
+                    Transition{View::Diagram, Transition::Copy, View::Diagram},
+                    Transition{View::Text, Transition::Copy, View::Text},
+                    Transition{View::TextOnly, Transition::Copy, View::TextOnly}),
+    TransitionName);
+
+TEST_F(MainWindowTest, TwoSwitchesReturnToTheSameLines) {
+  TfrmMain& form = Create(Font::Present);
+  const LineList diagram = form.reDiagram->Lines();
+  const std::string position = BackRankLetters();
+  form.btnSwitch->Click();
+  form.btnSwitch->Click();
+  EXPECT_EQ(form.reDiagram->Lines(), diagram);
+  EXPECT_EQ(BackRankLetters(), position);
+}
+
+// The clipboard gets the shown lines, each followed by CR LF, the last one included:
+// the ten font-encoded diagram lines, or the fourteen listing lines. Two copies in a
+// row give the same text.
+TEST_F(MainWindowTest, CopyPutsTheShownLinesEachEndedByCrLf) {
+  TfrmMain& form = CreateOn(Font::Present, kRNBQKBNR);
+  struct Case {
+    View view;
+    std::size_t lines;
+  };
+  for (const Case& c : {Case{View::Diagram, 10}, Case{View::Text, 14}}) {
+    SCOPED_TRACE(Name(c.view));
+    if (c.view == View::Text) form.btnSwitch->Click();
+    const std::string expected = WithCrLfAfterEach(Rendered(Expected(c.view).render));
+    for (int copy = 0; copy < 2; ++copy) {
+      fake_kit::desktop().clipboard.reset();
+      form.btnCopy->Click();
+      ASSERT_TRUE(fake_kit::desktop().clipboard.has_value());
+      const std::string& text = *fake_kit::desktop().clipboard;
+      EXPECT_EQ(text, expected);
+      std::size_t line_ends = 0;
+      for (std::size_t at = text.find("\r\n"); at != std::string::npos;
+           at = text.find("\r\n", at + 2))
+        ++line_ends;
+      EXPECT_EQ(line_ends, c.lines);
+      EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+    }
+    ExpectView(form, c.view);
+    EXPECT_EQ(BackRankLetters(), "RNBQKBNR");
+  }
+}
+
+// Another program holding the clipboard open: the copy's error is shown in an error
+// box with a full stop added, and the window goes on unchanged; the clipboard keeps
+// what it had. Once the clipboard is free again, "Copy" works.
+TEST_F(MainWindowTest, CopyWithAHeldClipboardShowsTheErrorAndChangesNothing) {
+  TfrmMain& form = CreateOn(Font::Present, kRNBQKBNR);
+  fake_kit::desktop().clipboard = "earlier";
+  fake_kit::desktop().clipboard_held = true;
+  form.btnCopy->Click();
+  EXPECT_EQ(ErrorBoxes(),
+            (std::vector<fake_kit::ErrorBox>{{"Quorvale", "Cannot open clipboard."}}));
+  EXPECT_EQ(fake_kit::desktop().clipboard, "earlier");
+  EXPECT_EQ(BackRankLetters(), "RNBQKBNR");
+  ExpectView(form, View::Diagram);
+
+  fake_kit::desktop().clipboard_held = false;
+  form.btnCopy->Click();
+  EXPECT_EQ(fake_kit::desktop().clipboard,
+            WithCrLfAfterEach(Rendered(Generate::FillDiagram)));
+  EXPECT_EQ(ErrorBoxes().size(), 1u);
+}
+
+// Any error escaping a handler is shown by the application object and the window
+// goes on: here NewPosition's first draw raises, before anything changed.
+TEST_F(MainWindowTest, AnErrorFromAHandlerIsShownAndTheWindowGoesOn) {
+  TfrmMain& form = Create(Font::Missing);
+  const LineList shown = form.reDiagram->Lines();
+  const std::string position = BackRankLetters();
+  {
+    ScriptedDraws empty_script({});
+    form.btnNext->Click();
+  }
+  EXPECT_EQ(ErrorBoxes(),
+            (std::vector<fake_kit::ErrorBox>{{"Quorvale", "script ran out of draws."}}));
+  EXPECT_EQ(form.reDiagram->Lines(), shown);
+  EXPECT_TRUE(form.FTextShown);
+  EXPECT_FALSE(form.btnSwitch->Enabled());
+  form.btnNext->Click();
+  ExpectView(form, View::TextOnly);
+  EXPECT_EQ(ErrorBoxes().size(), 1u);
+}
+
+// The font test looks for a file at exactly the font path: a folder of that name, or
+// the font under another file name, does not count; any file there does, whether or
+// not it holds a font, and only that path is given to the kit to load.
+TEST_F(MainWindowTest, OnlyAFileAtExactlyTheFontPathEnablesTheDiagram) {
+  PlaceInFonts(FontPath().filename().string(), /*as_folder=*/true);
+  PlaceInFonts("DiagramTTHabsburg.ttf");
+  PlaceInFonts("dgha____.otf");
+#ifndef _WIN32
+  PlaceInFonts("DGHA____.TTF");  // another name where letter case counts
+#endif
+  TfrmMain& form = Create(Font::Missing);
+  ExpectView(form, View::TextOnly);
+  EXPECT_TRUE(fake_kit::desktop().loaded_fonts.empty());
+}
+
+TEST_F(MainWindowTest, AnyFileAtTheFontPathEnablesTheDiagramAndIsLoaded) {
+  TfrmMain& form = Create(Font::Present);
+  ExpectView(form, View::Diagram);
+  EXPECT_EQ(fake_kit::desktop().loaded_fonts, std::vector<std::string>{FontPath().string()});
+}
+
+// The test runs once, at creation: a file that comes or goes later changes nothing.
+TEST_F(MainWindowTest, TheFontTestRunsOnlyAtCreation) {
+  TfrmMain& text_only = Create(Font::Missing);
+  PlaceInFonts(FontPath().filename().string());
+  text_only.btnNext->Click();
+  text_only.btnSwitch->Click();
+  ExpectView(text_only, View::TextOnly);
+  application_.DestroyForms();
+
+  TfrmMain& diagram = Create(Font::Present);
+  fs::remove(FontPath());
+  diagram.btnNext->Click();
+  ExpectView(diagram, View::Diagram);
+  diagram.btnSwitch->Click();
+  diagram.btnSwitch->Click();
+  ExpectView(diagram, View::Diagram);
+  EXPECT_EQ(fake_kit::desktop().loaded_fonts.size(), 1u);
+}
+
+#ifndef _WIN32
+// A data folder whose name does not fit the 256-character buffer, or none at all,
+// counts as a missing font.
+TEST_F(MainWindowTest, AnUnknownDataFolderMeansTextOnly) {
+  const std::string saved_home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  for (bool too_long : {true, false}) {
+    SCOPED_TRACE(too_long ? "name longer than 255" : "no data folder");
+    if (too_long) {
+      setenv("XDG_DATA_HOME", ("/" + std::string(300, 'x')).c_str(), 1);
+    } else {
+      unsetenv("XDG_DATA_HOME");
+      unsetenv("HOME");
+    }
+    TfrmMain& form = Create(Font::Missing);
+    ExpectView(form, View::TextOnly);
+    application_.DestroyForms();
+  }
+  setenv("HOME", saved_home.c_str(), 1);
+  EXPECT_TRUE(fake_kit::desktop().loaded_fonts.empty());
+}
+#endif
+
+std::uint32_t MillisecondsOfDay() {
+  using namespace std::chrono;
+  return static_cast<std::uint32_t>(
+      duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() % 86'400'000);
+}
+
+// The window re-seeds from the clock when it is created, so its first position does
+// not follow from wherever a distribution test left the source.
+TEST_F(MainWindowTest, TheFirstPositionComesFromASeedTakenAtCreation) {
+  Generate::SetRandomState(1);  // as if a distribution test had left the source here
+  const std::uint32_t before = MillisecondsOfDay();
+  Create(Font::Missing);
+  const std::uint32_t after = MillisecondsOfDay();
+  if (after < before) GTEST_SKIP() << "created across midnight";
+  // The source now stands five draws after a seed from the creation's time of day.
+  bool found = false;
+  for (std::uint32_t seed = before; seed <= after && !found; ++seed) {
+    std::uint32_t state = seed;
+    for (int draw = 0; draw < 5; ++draw) state = state * 134775813u + 1u;
+    found = state == Generate::RandomState();
+  }
+  EXPECT_TRUE(found);
+}
+
+// "Exit" and the close box both end the message loop; nothing the user does after
+// that is handled. The window was shown, with its lines, when the loop started, and
+// it is destroyed on the way out: FormDestroy runs once and frees the line list.
+TEST_F(MainWindowTest, ExitAndTheCloseBoxEndTheLoopAndDestroyTheWindowOnce) {
+  for (bool from_close_box : {false, true}) {
+    SCOPED_TRACE(from_close_box ? "close box" : "Exit");
+    TfrmMain& form = Create(Font::Missing);
+    EXPECT_FALSE(form.native().shown);
+    int destroyed = 0;
+    form.OnDestroy = [&destroyed, &form, handler = form.OnDestroy](platform::Object& sender) {
+      ++destroyed;
+      EXPECT_NE(form.FLineList, nullptr);
+      handler(sender);
+      EXPECT_EQ(form.FLineList, nullptr);
+    };
+    bool later_handled = false;
+    fake_kit::Post([&form] {
+      EXPECT_TRUE(form.native().shown);
+      EXPECT_EQ(form.native().focus, form.btnNext);
+      EXPECT_EQ(form.reDiagram->Lines().size(), 14u);
+    });
+    fake_kit::Post([&form, from_close_box] {
+      if (from_close_box)
+        fake_kit::ClickCloseBox(form);
+      else
+        form.btnExit->Click();
+      EXPECT_EQ(form.native().closed, 1);
+    });
+    fake_kit::Post([&later_handled] { later_handled = true; });
+    application_.Run();  // returns once the loop ends
+    Main::frmMain = nullptr;
+    EXPECT_FALSE(fake_kit::LoopRanDry());
+    EXPECT_FALSE(later_handled);
+    EXPECT_EQ(destroyed, 1);
+    application_.DestroyForms();
+    EXPECT_EQ(destroyed, 1);
+  }
+  EXPECT_TRUE(ErrorBoxes().empty());
+}
+
+}  // namespace

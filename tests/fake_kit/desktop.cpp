@@ -1,0 +1,37 @@
+#include "platform/kit/desktop.h"
+
+#include "platform/os/exception.h"
+#include "tests/fake_kit/fake_kit.h"
+
+// The fake desktop: the clipboard, the error boxes and the loaded fonts are records
+// that tests read, and the clipboard fails as the real one does while it is held.
+namespace fake_kit {
+
+Desktop& desktop() {
+  static Desktop the_desktop;
+  return the_desktop;
+}
+
+void ResetDesktop() {
+  desktop() = Desktop{};
+}
+
+}  // namespace fake_kit
+
+namespace platform {
+
+void PutClipboardText(const std::string& text) {
+  fake_kit::Desktop& desktop = fake_kit::desktop();
+  if (desktop.clipboard_held) throw Exception("Cannot open clipboard");
+  desktop.clipboard = text;
+}
+
+void ShowErrorBox(const std::string& title, const std::string& text) {
+  fake_kit::desktop().error_boxes.push_back({title, text});
+}
+
+void LoadFontFile(const std::string& path) {
+  fake_kit::desktop().loaded_fonts.push_back(path);
+}
+
+}  // namespace platform

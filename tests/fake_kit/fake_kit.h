@@ -1,0 +1,89 @@
+#pragma once
+
+// The fake window kit: the headers of platform/kit/ implemented in memory, with no
+// toolkit and no display, as a build tool is tested against a fake disk. The window's
+// logic (its views, handlers, copy text and error handling) is tested once against
+// this kit, in the core suite that also runs under the sanitizers and under Wine; the
+// Qt and Win32 suites then test only what their backend maps onto a real toolkit.
+//
+// What each part keeps is plain data in its Native struct, which a test reads through
+// native(); what the world outside the window does (another program holding the
+// clipboard, the user clicking the close box, messages arriving in the loop) is
+// driven through the functions of namespace fake_kit below. To model a new piece of
+// kit API, keep its state in the Native struct of its part and, when a test must act
+// on it from outside, add a control here.
+//
+// Not modelled: pixels, real fonts (a FontSpec is stored as given), screen placement,
+// keyboard focus beyond which button holds it, Tab order as keys, the clipboard's
+// formats (one text, no terminating NUL), modal waiting (an error box is recorded and
+// counts as closed at once), and a loop that waits: Run() returns when its queue is
+// empty.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/kit/widgets.h"
+#include "position/line_list.h"
+
+namespace platform {
+
+struct Form::Native {
+  FormStyle style;             // as created: caption, client size, font, colour
+  bool shown = false;          // Show() ran at least once
+  int closed = 0;              // times Close() ran, from Exit or the close box
+  Button* focus = nullptr;     // the button Show() gave the focus, the first tab stop
+};
+
+struct Memo::Native {
+  MemoStyle style;             // as created: bounds, tab order, flags, first font
+  Rgb color{255, 255, 255};    // the system's window colour until SetColor
+  FontSpec font;               // the font the text is set in now
+  LineList lines;              // the shown lines
+};
+
+struct Button::Native {
+  ButtonStyle style;           // as created: bounds, first caption, tab order
+  std::string caption;
+  bool enabled = true;
+};
+
+}  // namespace platform
+
+namespace fake_kit {
+
+struct ErrorBox {
+  std::string title, text;
+  bool operator==(const ErrorBox&) const = default;
+};
+
+// The desktop around the window: the clipboard, the error boxes shown and the fonts
+// loaded. A test sets clipboard_held to stand for another program holding the
+// clipboard open, so that PutClipboardText raises "Cannot open clipboard".
+struct Desktop {
+  std::optional<std::string> clipboard;  // nothing until text is put there
+  bool clipboard_held = false;
+  std::vector<ErrorBox> error_boxes;     // in the order shown; each closed by OK at once
+  std::vector<std::string> loaded_fonts; // the paths given to LoadFontFile, in order
+};
+
+Desktop& desktop();
+// Back to an empty desktop: no clipboard text, nothing held, no boxes, no fonts.
+void ResetDesktop();
+
+// Queues a message for Application::Run, which shows the main form and then handles
+// the queued messages in order until the application terminates; messages left after
+// that are dropped, as a real loop never reads them. A message stands for something
+// the user does, such as `[&] { form.btnNext->Click(); }`.
+void Post(std::function<void()> message);
+
+// True when the last Run() ended because its queue was empty, not by Terminate(). A
+// real loop would still be waiting for the user there, so a test that expects the
+// program to end checks that this is false.
+bool LoopRanDry();
+
+// What the title bar's close box does to the form.
+void ClickCloseBox(platform::Form& form);
+
+}  // namespace fake_kit

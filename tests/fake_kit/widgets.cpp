@@ -1,0 +1,102 @@
+#include "platform/kit/application.h"
+#include "tests/fake_kit/fake_kit.h"
+
+// The fake window parts: each keeps its state in its Native struct and does nothing
+// else, except where the kit promises behaviour the window relies on (a disabled
+// button ignores clicks; a click's error goes to the application; closing the main
+// form ends the application).
+namespace platform {
+
+// Memo
+
+Memo::Memo(Form&, const MemoStyle& style) : native_(new Native{style, {255, 255, 255}, style.font, {}}) {}
+
+Memo::~Memo() = default;
+
+void Memo::SetColor(Rgb color) {
+  native_->color = color;
+}
+Rgb Memo::Color() const {
+  return native_->color;
+}
+void Memo::SetFont(const FontSpec& font) {
+  native_->font = font;
+}
+FontSpec Memo::Font() const {
+  return native_->font;
+}
+void Memo::SetLines(const LineList& lines) {
+  native_->lines = lines;
+}
+LineList Memo::Lines() const {
+  return native_->lines;
+}
+
+// Button
+
+Button::Button(Form&, const ButtonStyle& style) : native_(new Native{style, style.caption, true}) {}
+
+Button::~Button() = default;
+
+void Button::SetCaption(const std::string& caption) {
+  native_->caption = caption;
+}
+std::string Button::Caption() const {
+  return native_->caption;
+}
+void Button::SetEnabled(bool enabled) {
+  native_->enabled = enabled;
+}
+bool Button::Enabled() const {
+  return native_->enabled;
+}
+
+void Button::Click() {
+  if (!native_->enabled) return;
+  Application::Instance().HandleEvent([this] {
+    if (OnClick) OnClick(*this);
+  });
+}
+
+// Form
+
+Form::Form(const FormStyle& style) : native_(new Native{style}) {
+  font_ = style.font;
+}
+
+Form::~Form() {
+  controls_.clear();
+}
+
+Memo& Form::AddMemo(const MemoStyle& style) {
+  auto* memo = new Memo(*this, style);
+  controls_.emplace_back(memo);
+  return *memo;
+}
+
+Button& Form::AddButton(const ButtonStyle& style) {
+  auto* button = new Button(*this, style);
+  controls_.emplace_back(button);
+  AddTabStop(*button, style.tab_order);
+  return *button;
+}
+
+void Form::Show() {
+  native_->shown = true;
+  if (!tab_stops_.empty()) native_->focus = tab_stops_.front().button;
+}
+
+void Form::Close() {
+  ++native_->closed;
+  Application::Instance().FormClosed(*this);
+}
+
+}  // namespace platform
+
+namespace fake_kit {
+
+void ClickCloseBox(platform::Form& form) {
+  form.Close();
+}
+
+}  // namespace fake_kit
