@@ -202,8 +202,7 @@ std::string TransitionName(const testing::TestParamInfo<Transition>& info) {
          Name(info.param.to);
 }
 
-class MainWindowTransition : public MainWindowTest,
-                             public testing::WithParamInterface<Transition> {
+class MainWindowTransition : public MainWindowTest, public testing::WithParamInterface<Transition> {
  protected:
   // The window in the given state, showing BBQNNRKR.
   TfrmMain& In(View view) {
@@ -235,8 +234,8 @@ TEST_P(MainWindowTransition, LeadsToTheStateOfTheTable) {
         form.btnCopy->Click();
         break;
     }
-    EXPECT_EQ(script.Bounds(), draws ? (std::vector<std::int32_t>{4, 4, 6, 5, 4})
-                                     : std::vector<std::int32_t>{});
+    EXPECT_EQ(script.Bounds(),
+              draws ? (std::vector<std::int32_t>{4, 4, 6, 5, 4}) : std::vector<std::int32_t>{});
   }
   EXPECT_TRUE(ErrorBoxes().empty());
   EXPECT_EQ(BackRankLetters(), draws ? "RNBQKBNR" : "BBQNNRKR");
@@ -313,8 +312,7 @@ TEST_F(MainWindowTest, CopyWithAHeldClipboardShowsTheErrorAndChangesNothing) {
 
   fake_kit::desktop().clipboard_held = false;
   form.btnCopy->Click();
-  EXPECT_EQ(fake_kit::desktop().clipboard,
-            WithCrLfAfterEach(Rendered(Generate::FillDiagram)));
+  EXPECT_EQ(fake_kit::desktop().clipboard, WithCrLfAfterEach(Rendered(Generate::FillDiagram)));
   EXPECT_EQ(ErrorBoxes().size(), 1u);
 }
 

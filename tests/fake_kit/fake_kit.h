@@ -30,21 +30,21 @@
 namespace platform {
 
 struct Form::Native {
-  FormStyle style;             // as created: caption, client size, font, colour
-  bool shown = false;          // Show() ran at least once
-  int closed = 0;              // times Close() ran, from Exit or the close box
-  Button* focus = nullptr;     // the button Show() gave the focus, the first tab stop
+  FormStyle style;          // as created: caption, client size, font, colour
+  bool shown = false;       // Show() ran at least once
+  int closed = 0;           // times Close() ran, from Exit or the close box
+  Button* focus = nullptr;  // the button Show() gave the focus, the first tab stop
 };
 
 struct Memo::Native {
-  MemoStyle style;             // as created: bounds, tab order, flags, first font
-  Rgb color{255, 255, 255};    // the system's window colour until SetColor
-  FontSpec font;               // the font the text is set in now
-  LineList lines;              // the shown lines
+  MemoStyle style;           // as created: bounds, tab order, flags, first font
+  Rgb color{255, 255, 255};  // the system's window colour until SetColor
+  FontSpec font;             // the font the text is set in now
+  LineList lines;            // the shown lines
 };
 
 struct Button::Native {
-  ButtonStyle style;           // as created: bounds, first caption, tab order
+  ButtonStyle style;  // as created: bounds, first caption, tab order
   std::string caption;
   bool enabled = true;
 };
@@ -64,8 +64,8 @@ struct ErrorBox {
 struct Desktop {
   std::optional<std::string> clipboard;  // nothing until text is put there
   bool clipboard_held = false;
-  std::vector<ErrorBox> error_boxes;     // in the order shown; each closed by OK at once
-  std::vector<std::string> loaded_fonts; // the paths given to LoadFontFile, in order
+  std::vector<ErrorBox> error_boxes;      // in the order shown; each closed by OK at once
+  std::vector<std::string> loaded_fonts;  // the paths given to LoadFontFile, in order
 };
 
 Desktop& desktop();

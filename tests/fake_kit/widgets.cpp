@@ -9,7 +9,8 @@ namespace platform {
 
 // Memo
 
-Memo::Memo(Form&, const MemoStyle& style) : native_(new Native{style, {255, 255, 255}, style.font, {}}) {}
+Memo::Memo(Form&, const MemoStyle& style)
+    : native_(new Native{style, {255, 255, 255}, style.font, {}}) {}
 
 Memo::~Memo() = default;
 

@@ -1,20 +1,28 @@
+// What the Win32 backend must map of the window kit, on the real window as a Windows
+// program: the form's geometry, styles and fonts, the EDIT control's flags and
+// colours, each view's font and lines as the controls hold them, CF_TEXT on the
+// clipboard, the message box for a click's error, disabled buttons, Tab order, and
+// the message loop's end. The window's own logic (its states, handlers and copy text)
+// is tested once, on the fake kit, in the core suite.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <filesystem>
 
-#include "../support/scripted_draws.h"
 #include "../support/temp_dir.h"
 #include "platform/kit/application.h"
 #include "platform/kit/desktop.h"
 #include "platform/kit/win32/widgets.h"
 #include "platform/os/locations.h"
+#include "position/generate.h"
 #include "win32_helpers.h"
 #include "window/frm_main.h"
+#include "window/frm_main_layout.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+namespace layout = Main::layout;
 using Main::TfrmMain;
 
 std::string FontPath() {
@@ -23,6 +31,8 @@ std::string FontPath() {
   return std::string(directory) + platform::kFontFileSuffix;
 }
 
+// The real window, created with or without the font's file in the Windows directory
+// (the suite runs in a throwaway Wine prefix), and the file removed afterwards.
 class Win32WindowTest : public testing::Test {
  protected:
   enum class Font { Missing, Present };
@@ -57,39 +67,57 @@ std::string Joined(const LineList& lines) {
   return text;
 }
 
-TEST_F(Win32WindowTest, WithoutTheFontItStaysInTheTextView) {
-  TfrmMain& form = Create(Font::Missing);
-  EXPECT_TRUE(form.FTextShown);
-  EXPECT_EQ(form.btnSwitch->Caption(), "Diagram");
-  EXPECT_FALSE(form.btnSwitch->Enabled());
-  EXPECT_EQ(form.reDiagram->Font(), (platform::FontSpec{"Courier New", 20, true}));
-  EXPECT_EQ(form.reDiagram->Lines(), Rendered(Generate::FillText));
-  form.btnNext->Click();
-  EXPECT_TRUE(form.FTextShown);
-  EXPECT_EQ(form.reDiagram->Lines(), Rendered(Generate::FillText));
+std::string WindowText(HWND hwnd) {
+  char text[2048] = {};
+  GetWindowTextA(hwnd, text, sizeof text);
+  return text;
 }
 
-TEST_F(Win32WindowTest, WithTheFontItOpensInTheDiagramViewAndSwitches) {
+// Each view's font reaches the EDIT control as face, height and weight; its lines
+// are the control's text, joined by CR LF; the form paints it yellow with the
+// highlight colour as text colour.
+TEST_F(Win32WindowTest, EachViewsFontLinesAndColoursReachTheControl) {
   TfrmMain& form = Create(Font::Present);
-  EXPECT_FALSE(form.FTextShown);
-  EXPECT_EQ(form.btnSwitch->Caption(), "Text");
-  EXPECT_TRUE(form.btnSwitch->Enabled());
-  EXPECT_EQ(form.reDiagram->Font(), (platform::FontSpec{"DiagramTTHabsburg", 36, false}));
-  const LineList diagram = form.reDiagram->Lines();
-  EXPECT_EQ(diagram, Rendered(Generate::FillDiagram));
-  form.btnSwitch->Click();
-  EXPECT_EQ(form.reDiagram->Lines(), Rendered(Generate::FillText));
-  form.btnSwitch->Click();
-  EXPECT_EQ(form.reDiagram->Lines(), diagram);
-  {
-    ScriptedDraws script({1, 2, 2, 3, 1});
-    form.btnNext->Click();
+  HWND box = form.reDiagram->native().hwnd;
+  struct View {
+    platform::FontSpec font;
+    const char* caption;
+    void (*render)(LineList&);
+  };
+  for (const View& view : {View{{"DiagramTTHabsburg", 36, false}, "Text", Generate::FillDiagram},
+                           View{{"Courier New", 20, true}, "Diagram", Generate::FillText}}) {
+    SCOPED_TRACE(view.font.name);
+    if (view.font.bold) form.btnSwitch->Click();
+    EXPECT_EQ(platform::DescribeFont(reinterpret_cast<HFONT>(SendMessageA(box, WM_GETFONT, 0, 0))),
+              view.font);
+    const LineList lines = Rendered(view.render);
+    std::string text = Joined(lines);
+    text.resize(text.size() - 2);  // the control holds no line end after the last line
+    EXPECT_EQ(WindowText(box), text);
+    EXPECT_EQ(form.reDiagram->Lines(), lines);
+    EXPECT_EQ(WindowText(Handle(form.btnSwitch)), view.caption);
+
+    HDC dc = CreateCompatibleDC(nullptr);
+    const LRESULT brush = SendMessageA(form.native().hwnd, WM_CTLCOLORSTATIC,
+                                       reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(box));
+    EXPECT_NE(brush, 0);
+    EXPECT_EQ(GetBkColor(dc), RGB(255, 255, 0));
+    EXPECT_EQ(GetTextColor(dc), GetSysColor(COLOR_HIGHLIGHT));
+    DeleteDC(dc);
   }
-  EXPECT_FALSE(form.FTextShown);
-  EXPECT_EQ(form.reDiagram->Lines()[8], "9tRNvLQmKLsNR0");
 }
 
-TEST_F(Win32WindowTest, CopyPutsTheShownLinesWithCrLf) {
+TEST_F(Win32WindowTest, ADisabledButtonIgnoresClicks) {
+  TfrmMain& form = Create(Font::Missing);
+  EXPECT_FALSE(IsWindowEnabled(Handle(form.btnSwitch)));
+  const LineList shown = form.reDiagram->Lines();
+  form.btnSwitch->Click();
+  EXPECT_EQ(form.reDiagram->Lines(), shown);
+  EXPECT_TRUE(form.FTextShown);
+}
+
+// "Copy" stores the text as the clipboard's CF_TEXT, in both views.
+TEST_F(Win32WindowTest, CopyPutsTheShownLinesAsCfText) {
   TfrmMain& form = Create(Font::Present);
   form.btnCopy->Click();
   EXPECT_EQ(ClipboardBytes(), Joined(Rendered(Generate::FillDiagram)));
@@ -98,10 +126,12 @@ TEST_F(Win32WindowTest, CopyPutsTheShownLinesWithCrLf) {
   EXPECT_EQ(ClipboardBytes(), Joined(Rendered(Generate::FillText)));
 }
 
-TEST_F(Win32WindowTest, AHeldClipboardIsShownAndTheWindowGoesOn) {
+// A clipboard held open by another window makes the click's error reach a message box
+// titled "Quorvale" through the form's window procedure; the clipboard keeps its text
+// and takes the next copy once it is free.
+TEST_F(Win32WindowTest, AHeldClipboardIsShownInAMessageBox) {
   TfrmMain& form = Create(Font::Missing);
   platform::PutClipboardText("earlier");
-  const LineList shown = form.reDiagram->Lines();
   {
     ClipboardHolder holder;
     MessageBoxCloser closer("Quorvale");
@@ -109,22 +139,19 @@ TEST_F(Win32WindowTest, AHeldClipboardIsShownAndTheWindowGoesOn) {
     ASSERT_TRUE(closer.Seen());
     EXPECT_EQ(closer.Text(), "Cannot open clipboard.");
   }
-  EXPECT_EQ(form.reDiagram->Lines(), shown);
   EXPECT_EQ(ClipboardBytes(), "earlier");
   form.btnCopy->Click();
-  EXPECT_EQ(ClipboardBytes(), Joined(shown));
+  EXPECT_EQ(ClipboardBytes(), Joined(form.reDiagram->Lines()));
 }
 
 TEST_F(Win32WindowTest, LayoutFollowsTheFormDescription) {
   TfrmMain& form = Create(Font::Missing);
   HWND window = form.native().hwnd;
-  char caption[64];
-  GetWindowTextA(window, caption, sizeof caption);
-  EXPECT_STREQ(caption, " Quorvale");
+  EXPECT_EQ(WindowText(window), " Quorvale");
   RECT client;
   GetClientRect(window, &client);
-  EXPECT_EQ(client.right, 458);
-  EXPECT_EQ(client.bottom, 523);
+  EXPECT_EQ(client.right, layout::kClientWidth);
+  EXPECT_EQ(client.bottom, layout::kClientHeight);
   const LONG style = GetWindowLongA(window, GWL_STYLE);
   EXPECT_TRUE(style & WS_CAPTION);
   EXPECT_TRUE(style & WS_SYSMENU);
@@ -140,28 +167,28 @@ TEST_F(Win32WindowTest, LayoutFollowsTheFormDescription) {
   EXPECT_FALSE(box_style & (WS_VSCROLL | WS_HSCROLL | WS_TABSTOP));
   EXPECT_TRUE(GetWindowLongA(box, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
 
-  const auto child_rect = [window](HWND child) {
+  const auto child_bounds = [window](HWND child) {
     RECT r;
     GetWindowRect(child, &r);
     MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
-    return std::vector<LONG>{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    return platform::Bounds{r.left, r.top, r.right - r.left, r.bottom - r.top};
   };
-  EXPECT_EQ(child_rect(box), (std::vector<LONG>{0, 0, 458, 523}));
-  const std::pair<platform::Button*, std::vector<LONG>> buttons[] = {
-      {form.btnNext, {30, 481, 75, 25}},
-      {form.btnSwitch, {122, 481, 75, 25}},
-      {form.btnCopy, {215, 481, 75, 25}},
-      {form.btnExit, {347, 481, 75, 25}},
+  EXPECT_EQ(child_bounds(box), layout::kDiagramBox);
+  const std::pair<platform::Button*, platform::Bounds> buttons[] = {
+      {form.btnNext, layout::kNextButton},
+      {form.btnSwitch, layout::kSwitchButton},
+      {form.btnCopy, layout::kCopyButton},
+      {form.btnExit, layout::kExitButton},
   };
-  for (const auto& [button, rect] : buttons) {
-    EXPECT_EQ(child_rect(Handle(button)), rect) << button->Caption();
+  for (const auto& [button, bounds] : buttons) {
+    EXPECT_EQ(child_bounds(Handle(button)), bounds) << button->Caption();
     EXPECT_EQ(platform::DescribeFont(
                   reinterpret_cast<HFONT>(SendMessageA(Handle(button), WM_GETFONT, 0, 0))),
               (platform::FontSpec{"MS Sans Serif", 8, false}));
   }
   // From the top: the four buttons in tab order, then the text box below them.
   HWND child = GetWindow(window, GW_CHILD);
-  for (const auto& [button, rect] : buttons) {
+  for (const auto& [button, bounds] : buttons) {
     EXPECT_EQ(child, Handle(button)) << button->Caption();
     child = GetWindow(child, GW_HWNDNEXT);
   }
