@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <sstream>
@@ -55,12 +57,16 @@ TEST(PositionKey, SpellsTheBackRankFromFileA) {
   EXPECT_EQ(::Test::PositionKey().View(), "RNBQKBNR");
 }
 
-// Passes the program's own draws through, keeping a copy of the first five.
+// Passes the program's own draws through, keeping a copy of the first five. Before
+// the first one it puts the source at a fixed seed, in place of the clock's that
+// RunTest has just taken, so that a run can be repeated exactly.
 struct FirstDrawRecorder {
+  std::uint32_t seed;
   std::vector<std::int32_t> draws;
   static std::int32_t Next(std::int32_t bound, void* context) {
     auto& self = *static_cast<FirstDrawRecorder*>(context);
     Generate::ScriptDraws(nullptr, nullptr);
+    if (self.draws.empty()) Generate::SetRandomState(self.seed);
     const std::int32_t x = Generate::RandomBelow(bound);
     self.draws.push_back(x);
     if (self.draws.size() < 5) Generate::ScriptDraws(&Next, context);
@@ -77,9 +83,20 @@ bool LegalChess960(const std::string& key) {
   return (b1 % 2) != (b2 % 2) && r1 < k && k < r2;
 }
 
+// The seed of the chi-square run: fixed, and printed, so that a failure can be
+// repeated; QUORVALE_CHI_SQUARE_SEED runs it from another one.
+std::uint32_t ChiSquareSeed() {
+  const char* chosen = std::getenv("QUORVALE_CHI_SQUARE_SEED");
+  return chosen != nullptr ? static_cast<std::uint32_t>(std::strtoul(chosen, nullptr, 0))
+                           : 20'261'222u;
+}
+
 TEST_F(TallyTest, RunTestReportsAllArrangementsUniformly) {
   TempDir dir(/*enter=*/true);
-  FirstDrawRecorder recorder;
+  FirstDrawRecorder recorder{ChiSquareSeed(), {}};
+  std::printf("chi-square run from seed %u (QUORVALE_CHI_SQUARE_SEED=%u repeats it)\n",
+              recorder.seed, recorder.seed);
+  SCOPED_TRACE("seed " + std::to_string(recorder.seed));
   Generate::ScriptDraws(&FirstDrawRecorder::Next, &recorder);
   ::Test::RunTest();
   Generate::ScriptDraws(nullptr, nullptr);
@@ -102,6 +119,7 @@ TEST_F(TallyTest, RunTestReportsAllArrangementsUniformly) {
   }
   EXPECT_EQ(keys.size(), 960u);
   EXPECT_EQ(sum, 960000);
+  std::printf("chi-square %.1f over 959 degrees of freedom\n", chi_square);
   // 959 degrees of freedom: mean 959, standard deviation about 44. Ten deviations
   // either way never happens by chance; a biased generator lands far outside.
   EXPECT_GT(chi_square, 959 - 10 * 44.0);
