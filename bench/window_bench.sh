@@ -4,7 +4,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD:-$root/build}"
-cmake --build "$build" --target quorvale quorvale_window_start >/dev/null
+cmake --build "$build" --target quorvale quorvale_window_start quorvale_layout >/dev/null
+eval "$("$build/quorvale_layout")"  # the buttons' positions: next_x, buttons_y, ...
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -24,7 +25,7 @@ export HOME="$work" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
   sleep 0.5
   rss() { awk "/^$1:/ {print \$2}" /proc/$pid/status; }
   echo "after start:       VmRSS $(rss VmRSS) kB, VmHWM $(rss VmHWM) kB"
-  xdotool mousemove --window "$win" 67 493
+  xdotool mousemove --window "$win" '"$next_x"' '"$buttons_y"'
   for round in 1 2; do
     xdotool click --repeat 1000 --delay 1 1
     sleep 1

@@ -202,6 +202,10 @@ std::string TransitionName(const testing::TestParamInfo<Transition>& info) {
          Name(info.param.to);
 }
 
+void PrintTo(const Transition& row, std::ostream* out) {
+  *out << TransitionName({row, 0});
+}
+
 class MainWindowTransition : public MainWindowTest, public testing::WithParamInterface<Transition> {
  protected:
   // The window in the given state, showing BBQNNRKR.

@@ -1,21 +1,18 @@
+// The program entry of the Linux binary, end to end: which first arguments run the
+// distribution test before the window opens, and the error box and exit code 1 when
+// the report cannot be written.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "../support/report_lines.h"
 #include "session.h"
-#include "window_layout.h"
+#include "window_text.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 using e2e::Session;
-
-bool IsFullReport(const std::string& report) {
-  const auto lines = ParseReport(report);
-  return lines.has_value() && lines->size() == 960;
-}
 
 struct ArgumentCase {
   const char* name;
@@ -33,11 +30,11 @@ TEST_P(FirstArgument, DecidesWhetherTheReportIsWrittenBeforeTheWindowOpens) {
   const fs::path report = session.dir() / "test960.txt";
   if (GetParam().runs_test) {
     ASSERT_TRUE(fs::exists(report));
-    EXPECT_TRUE(IsFullReport(ReadFileBytes(report)));
+    EXPECT_TRUE(e2e::IsFullReport(ReadFileBytes(report)));
   } else {
     EXPECT_FALSE(fs::exists(report));
   }
-  session.Click(e2e::kExitX);
+  session.Click(Main::layout::kExitButton);
   EXPECT_EQ(session.ExitCode(), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "process.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,6 +33,49 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::filesystem::path& c
     _exit(127);
   }
   return pid;
+}
+
+pid_t SpawnWithOutput(const std::vector<std::string>& argv, const std::filesystem::path& cwd,
+                      const std::vector<std::string>& env, int* output) {
+  int pipe_fds[2];
+  if (pipe(pipe_fds) != 0) return -1;
+  std::vector<std::string> args = argv;
+  std::vector<std::string> vars = env;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(pipe_fds[1], 1);
+    close(pipe_fds[0]);
+    close(pipe_fds[1]);
+    if (chdir(cwd.c_str()) != 0) _exit(126);
+    for (std::string& var : vars) putenv(var.data());
+    execvp(args[0].c_str(), Pointers(args).data());
+    _exit(127);
+  }
+  close(pipe_fds[1]);
+  *output = pipe_fds[0];
+  return pid;
+}
+
+bool WaitForLine(int output, const std::string& line, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  std::string pending;
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    pollfd ready = {output, POLLIN, 0};
+    if (poll(&ready, 1, static_cast<int>(left.count())) <= 0) continue;
+    char buffer[256];
+    const ssize_t n = read(output, buffer, sizeof buffer);
+    if (n <= 0) return false;
+    pending.append(buffer, static_cast<std::size_t>(n));
+    for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
+      std::string got = pending.substr(0, end);
+      if (!got.empty() && got.back() == '\r') got.pop_back();
+      if (got == line) return true;
+      pending.erase(0, end + 1);
+    }
+  }
 }
 
 int WaitExit(pid_t pid, std::chrono::milliseconds timeout) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 // Starting the real binary and the X tools that drive it.
@@ -14,6 +15,26 @@ namespace e2e {
 // the environment, standard output and error going to the test's own.
 pid_t Spawn(const std::vector<std::string>& argv, const std::filesystem::path& cwd,
             const std::vector<std::string>& env = {});
+
+// As Spawn, with the process's standard output going to a pipe whose reading end is
+// stored in *output (closed by the caller).
+pid_t SpawnWithOutput(const std::vector<std::string>& argv, const std::filesystem::path& cwd,
+                      const std::vector<std::string>& env, int* output);
+
+// Reads the pipe until a whole line equal to `line` has come; false when it has not
+// within `timeout`, or the pipe was closed first.
+bool WaitForLine(int output, const std::string& line, std::chrono::milliseconds timeout);
+
+// Asks `done` every 20 ms until it is true; false when it is not within `timeout`.
+template <typename Done>
+bool WaitFor(Done done, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
 
 // The exit code once the process ends, or -1 after `timeout` (the process is then
 // killed). A process killed by a signal gives 128 + the signal.

@@ -8,14 +8,14 @@
 
 #include "../support/temp_dir.h"
 #include "process.h"
-#include "window_layout.h"
+#include "window_scenarios.h"
 #include "x11.h"
 
 namespace e2e {
 
 // The real program started in a folder of its own, whose data folder has the diagram
 // font's file or not.
-class Session {
+class Session : public RunningWindow {
  public:
   enum class Font { Missing, Present };
 
@@ -43,19 +43,24 @@ class Session {
     return window_;
   }
 
-  void Click(int x) { ClickAt(window_, x, kButtonsY); }
-
-  // Clicks "Copy" and returns what reached the clipboard.
-  std::string CopiedText() {
-    Click(kCopyX);
-    return ClipboardText();
+  // Clicks "Copy" and returns what reached the clipboard. The clipboard is given a
+  // marker first, so that the copy shows as a change even when it repeats the text.
+  std::string CopiedText() override {
+    static const std::string marker = "<before the copy>";
+    SetClipboardText(marker);
+    if (!WaitFor([] { return ClipboardText() == marker; }, std::chrono::seconds(10)))
+      return "<the clipboard did not take the marker>";
+    Click(layout::kCopyButton);
+    std::string text = marker;
+    WaitFor([&text] { return (text = ClipboardText()) != marker; }, std::chrono::seconds(20));
+    return text == marker ? "<nothing reached the clipboard>" : text;
   }
 
   int ExitCode() { return WaitExit(pid_, std::chrono::seconds(20)); }
 
   const TempDir& dir() const { return dir_; }
   pid_t pid() const { return pid_; }
-  const std::string& window() const { return window_; }
+  const std::string& window() const override { return window_; }
 
  private:
   TempDir dir_;

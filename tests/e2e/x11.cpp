@@ -55,10 +55,15 @@ void PressKey(const std::string& window, const std::string& key) {
 }
 
 void ClickAt(const std::string& window, int x, int y) {
+  // No wait for the program here: it handles its input in order, so the effect of a
+  // click shows in whatever the test reads through a later click (the clipboard after
+  // "Copy"), and the test polls for that.
   Output({"xdotool", "mousemove", "--sync", "--window", window, std::to_string(x),
           std::to_string(y), "click", "1"});
-  // Let the program handle the click before the test looks at its effects.
-  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+}
+
+void ClickButton(const std::string& window, const platform::Bounds& button) {
+  ClickAt(window, Main::layout::CentreX(button), Main::layout::CentreY(button));
 }
 
 void CloseFromTitleBar(const std::string& window) {
@@ -68,6 +73,13 @@ void CloseFromTitleBar(const std::string& window) {
 
 std::string ClipboardText() {
   return Output({"xclip", "-o", "-selection", "clipboard"}, nullptr, /*raw=*/true);
+}
+
+void SetClipboardText(const std::string& text) {
+  // xclip stays behind to serve the text until another program takes the clipboard;
+  // its output must not hold the pipe Output reads to its end.
+  Output(
+      {"sh", "-c", "printf %s \"$1\" | xclip -i -selection clipboard >/dev/null 2>&1", "sh", text});
 }
 
 }  // namespace e2e

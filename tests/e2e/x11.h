@@ -3,6 +3,8 @@
 #include <chrono>
 #include <string>
 
+#include "window/frm_main_layout.h"
+
 // Finding and driving windows of the X server in DISPLAY, through xdotool and xclip.
 namespace e2e {
 
@@ -22,10 +24,17 @@ void PressKey(const std::string& window, const std::string& key);
 // Clicks the left mouse button at a point of the window's client area.
 void ClickAt(const std::string& window, int x, int y);
 
+// Clicks the middle of one of the main window's buttons (Main::layout).
+void ClickButton(const std::string& window, const platform::Bounds& button);
+
 // Asks the window to close, as its title bar's close box does (WM_DELETE_WINDOW).
 void CloseFromTitleBar(const std::string& window);
 
 // The clipboard's text, byte for byte.
 std::string ClipboardText();
+
+// Makes `text` the clipboard's, owned by an xclip process until another program
+// takes the clipboard.
+void SetClipboardText(const std::string& text);
 
 }  // namespace e2e

@@ -1,23 +1,25 @@
 #pragma once
 
 // The fake window kit: the headers of platform/kit/ implemented in memory, with no
-// toolkit and no display, as a build tool is tested against a fake disk. The window's
-// logic (its views, handlers, copy text and error handling) is tested once against
-// this kit, in the core suite that also runs under the sanitizers and under Wine; the
-// Qt and Win32 suites then test only what their backend maps onto a real toolkit.
+// toolkit and no display. The window's logic (its views, handlers, copy text and
+// error handling) is the same on every platform, so it is tested once, against this
+// kit, in the core suite, which is fast, needs no X server, and also runs under the
+// sanitizers and as a Windows program under Wine. The Qt and Win32 suites then test
+// only what their backend maps onto a real toolkit.
 //
-// What each part keeps is plain data in its Native struct, which a test reads through
-// native(); what the world outside the window does (another program holding the
-// clipboard, the user clicking the close box, messages arriving in the loop) is
-// driven through the functions of namespace fake_kit below. To model a new piece of
-// kit API, keep its state in the Native struct of its part and, when a test must act
-// on it from outside, add a control here.
+// Each part keeps its state as plain data in its Native struct, which a test reads
+// through native(). What the world outside the window does (another program holding
+// the clipboard, the user clicking the close box, input arriving in the message loop)
+// is driven through the functions of namespace fake_kit below. To model a new piece
+// of kit API, keep its state in the Native struct of its part and, when a test must
+// act on it from outside, add a control here.
 //
-// Not modelled: pixels, real fonts (a FontSpec is stored as given), screen placement,
-// keyboard focus beyond which button holds it, Tab order as keys, the clipboard's
-// formats (one text, no terminating NUL), modal waiting (an error box is recorded and
-// counts as closed at once), and a loop that waits: Run() returns when its queue is
-// empty.
+// Not modelled: pixels and screen placement; system colours (kept as their names);
+// fonts (a FontSpec is stored as given, and any path "loads"); keys, and the focus
+// beyond which button Show() gives it; the clipboard's formats (one text, no
+// terminating NUL) and any owner but the "held" switch; the error box's icon and
+// modality (a box is recorded and counts as closed by OK at once); and a loop that
+// waits: Run() returns when its queue is empty (see LoopRanDry).
 
 #include <functional>
 #include <optional>

@@ -4,6 +4,7 @@
 //                              written, wait, and exit with its exit code
 //   wine_helper cliphold FILE  hold the clipboard open until FILE exists
 //   wine_helper clipread       print the clipboard's CF_TEXT bytes in hex, NUL included
+//   wine_helper clipset TEXT   make TEXT the clipboard's only content, as CF_TEXT
 //   wine_helper boxtext TITLE  print the text of the message box with that title
 #include <windows.h>
 
@@ -55,6 +56,20 @@ int ReadClipboard() {
   return data != nullptr ? 0 : 3;
 }
 
+int SetClipboard(const char* text) {
+  if (!OpenClipboard(nullptr)) return 1;
+  EmptyClipboard();
+  const std::size_t size = std::strlen(text) + 1;
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+  if (memory != nullptr) {
+    std::memcpy(GlobalLock(memory), text, size);
+    GlobalUnlock(memory);
+    if (SetClipboardData(CF_TEXT, memory) == nullptr) GlobalFree(memory);
+  }
+  CloseClipboard();
+  return memory != nullptr ? 0 : 3;
+}
+
 int BoxText(const char* title) {
   HWND box = FindWindowA(nullptr, title);
   if (box == nullptr) return 1;
@@ -72,6 +87,7 @@ int main(int argc, char** argv) {
   if (verb == "launch") return Launch();
   if (verb == "cliphold" && argc > 2) return HoldClipboard(argv[2]);
   if (verb == "clipread") return ReadClipboard();
+  if (verb == "clipset" && argc > 2) return SetClipboard(argv[2]);
   if (verb == "boxtext" && argc > 2) return BoxText(argv[2]);
   return 2;
 }

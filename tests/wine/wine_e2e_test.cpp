@@ -7,17 +7,22 @@
 #include <filesystem>
 #include <thread>
 
+#include <unistd.h>
+
 #include "../e2e/process.h"
-#include "../e2e/window_layout.h"
+#include "../e2e/window_scenarios.h"
+#include "../e2e/window_text.h"
 #include "../e2e/x11.h"
 #include "../support/report_lines.h"
 #include "../support/temp_dir.h"
+#include "window/frm_main_layout.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
-using namespace e2e;  // the window's layout
+namespace layout = Main::layout;
+using e2e::CrLfLines;
 
 std::string FromHex(const std::string& hex) {
   std::string bytes;
@@ -75,10 +80,11 @@ class WinePrefix {
     return e2e::Output(argv, code);
   }
 
-  pid_t StartHelper(const std::vector<std::string>& arguments) {
+  // Starts the Windows helper in this prefix, its output going to the pipe *output.
+  pid_t StartHelper(const std::vector<std::string>& arguments, int* output) {
     std::vector<std::string> argv = {"wine", Helper()};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    return e2e::Spawn(argv, dir_.path(), Env());
+    return e2e::SpawnWithOutput(argv, dir_.path(), Env(), output);
   }
 
   // The clipboard's CF_TEXT up to its terminating NUL, which must be there.
@@ -100,6 +106,31 @@ class WinePrefix {
   TempDir dir_;
 };
 
+// quorvale.exe's main window in its prefix, read back through the Windows clipboard.
+class WineWindow : public e2e::RunningWindow {
+ public:
+  WineWindow(WinePrefix& wine, std::string window) : wine_(wine), window_(std::move(window)) {}
+
+  const std::string& window() const override { return window_; }
+
+  // Clicks "Copy" and returns what reached the clipboard. The clipboard is given a
+  // marker first, so that the copy shows as a change even when it repeats the text.
+  std::string CopiedText() override {
+    static const std::string marker = "<before the copy>";
+    wine_.Helper({"clipset", marker});
+    if (!e2e::WaitFor([this] { return wine_.ClipboardBytes() == marker; }, 30s))
+      return "<the clipboard did not take the marker>";
+    Click(layout::kCopyButton);
+    std::string text = marker;
+    e2e::WaitFor([this, &text] { return (text = wine_.ClipboardBytes()) != marker; }, 30s);
+    return text == marker ? "<nothing reached the clipboard>" : text;
+  }
+
+ private:
+  WinePrefix& wine_;
+  std::string window_;
+};
+
 class WineTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -108,13 +139,8 @@ class WineTest : public testing::Test {
   }
 };
 
-bool IsFullReport(const fs::path& path) {
-  const auto lines = ParseReport(ReadFileBytes(path));
-  return lines.has_value() && lines->size() == 960;
-}
-
-void Click(const std::string& window, int x) {
-  e2e::ClickAt(window, x, kButtonsY);
+void Click(const std::string& window, const platform::Bounds& button) {
+  e2e::ClickButton(window, button);
 }
 
 struct CommandLineCase {
@@ -131,10 +157,10 @@ TEST_P(WineCommandLine, DecidesWhetherTheReportIsWritten) {
   const std::string window = e2e::WaitForWindow(" Quorvale", 90s);
   ASSERT_FALSE(window.empty()) << "the main window did not open";
   if (GetParam().runs_test)
-    EXPECT_TRUE(IsFullReport(wine.Report()));
+    EXPECT_TRUE(e2e::IsFullReport(ReadFileBytes(wine.Report())));
   else
     EXPECT_FALSE(fs::exists(wine.Report()));
-  Click(window, kExitX);
+  Click(window, layout::kExitButton);
   EXPECT_EQ(e2e::WaitExit(pid, 30s), 0);
 }
 
@@ -162,7 +188,7 @@ TEST_F(WineTest, ReportIsExactlyTheLinesOfTheTally) {
   long sum = 0;
   for (const ReportLine& line : *lines) sum += line.count;
   EXPECT_EQ(sum, 960000);
-  Click(window, kExitX);
+  Click(window, layout::kExitButton);
   EXPECT_EQ(e2e::WaitExit(pid, 30s), 0);
 }
 
@@ -188,70 +214,50 @@ TEST_F(WineTest, ReadOnlyReportShowsTheErrorBoxAndExitsWithOne) {
 TEST_F(WineTest, WithoutTheFontTheWindowStaysInTheTextView) {
   WinePrefix wine;
   const pid_t pid = wine.Start({});
-  const std::string window = e2e::WaitForWindow(" Quorvale", 90s);
-  ASSERT_FALSE(window.empty());
-  EXPECT_EQ(e2e::WindowSize(window), std::make_pair(458, 523));
+  WineWindow running(wine, e2e::WaitForWindow(" Quorvale", 90s));
+  ASSERT_FALSE(running.window().empty());
+  EXPECT_EQ(e2e::WindowSize(running.window()),
+            std::make_pair(layout::kClientWidth, layout::kClientHeight));
 
-  Click(window, kCopyX);
-  const std::string first = wine.ClipboardBytes();
-  const std::vector<std::string> listing = CrLfLines(first);
-  ASSERT_EQ(listing.size(), 14u) << first;
-  EXPECT_EQ(listing[10], "  White -----------------");
+  const std::string first = running.CopiedText();
+  ASSERT_TRUE(e2e::IsListing(CrLfLines(first))) << first;
   // The X clipboard gets the same text; Wine's bridge hands it over with LF line ends.
   std::string without_cr;
   for (char c : first)
     if (c != '\r') without_cr += c;
-  EXPECT_EQ(e2e::ClipboardText(), without_cr);
+  EXPECT_TRUE(e2e::WaitFor([&] { return e2e::ClipboardText() == without_cr; }, 30s))
+      << e2e::ClipboardText();
 
-  Click(window, kSwitchX);  // disabled
-  Click(window, kCopyX);
-  EXPECT_EQ(wine.ClipboardBytes(), first);
-
-  bool changed = false;
-  for (int i = 0; i < 5 && !changed; ++i) {
-    Click(window, kNextX);
-    Click(window, kCopyX);
-    const std::string next = wine.ClipboardBytes();
-    EXPECT_EQ(CrLfLines(next).size(), 14u);
-    changed = next != first;
-  }
-  EXPECT_TRUE(changed);
-  Click(window, kExitX);
+  e2e::ExpectTextOnlyWindow(running);
+  running.Click(layout::kExitButton);
   EXPECT_EQ(e2e::WaitExit(pid, 30s), 0);
 }
 
 TEST_F(WineTest, WithTheFontTheWindowOpensInTheDiagramViewAndSwitches) {
   WinePrefix wine(WinePrefix::Font::Present);
   const pid_t pid = wine.Start({});
-  const std::string window = e2e::WaitForWindow(" Quorvale", 90s);
-  ASSERT_FALSE(window.empty());
-  Click(window, kCopyX);
-  const std::vector<std::string> diagram = CrLfLines(wine.ClipboardBytes());
-  ASSERT_EQ(diagram.size(), 10u);
-  EXPECT_EQ(diagram[0], "XIIIIIIIIY");
-  Click(window, kSwitchX);
-  Click(window, kCopyX);
-  EXPECT_EQ(CrLfLines(wine.ClipboardBytes()).size(), 14u);
-  Click(window, kSwitchX);
-  Click(window, kCopyX);
-  EXPECT_EQ(CrLfLines(wine.ClipboardBytes()), diagram);
-  e2e::CloseFromTitleBar(window);
+  WineWindow running(wine, e2e::WaitForWindow(" Quorvale", 90s));
+  ASSERT_FALSE(running.window().empty());
+  e2e::ExpectDiagramWindow(running);
+  e2e::CloseFromTitleBar(running.window());
   EXPECT_EQ(e2e::WaitExit(pid, 30s), 0);
 }
 
 TEST_F(WineTest, AClipboardHeldByAnotherProgramIsShownAndTheWindowGoesOn) {
   WinePrefix wine;
   const pid_t pid = wine.Start({});
-  const std::string window = e2e::WaitForWindow(" Quorvale", 90s);
-  ASSERT_FALSE(window.empty());
-  Click(window, kCopyX);
-  const std::string before = wine.ClipboardBytes();
+  WineWindow running(wine, e2e::WaitForWindow(" Quorvale", 90s));
+  ASSERT_FALSE(running.window().empty());
+  const std::string before = running.CopiedText();
 
   const fs::path release = wine.dir() / "release";
-  const pid_t holder = wine.StartHelper({"cliphold", "Z:" + release.string()});
-  std::this_thread::sleep_for(2s);  // until the helper holds the clipboard
-  Click(window, kNextX);
-  Click(window, kCopyX);
+  int holder_output = -1;
+  const pid_t holder = wine.StartHelper({"cliphold", "Z:" + release.string()}, &holder_output);
+  const bool holding = e2e::WaitForLine(holder_output, "holding", 60s);
+  close(holder_output);
+  ASSERT_TRUE(holding) << "the helper did not take the clipboard";
+  running.Click(layout::kNextButton);
+  running.Click(layout::kCopyButton);
   const std::string box = e2e::WaitForWindow("Quorvale", 30s);
   ASSERT_FALSE(box.empty()) << "no error box";
   EXPECT_EQ(wine.BoxText("Quorvale"), "Cannot open clipboard.");
@@ -260,10 +266,9 @@ TEST_F(WineTest, AClipboardHeldByAnotherProgramIsShownAndTheWindowGoesOn) {
   EXPECT_EQ(e2e::WaitExit(holder, 30s), 0);
   EXPECT_EQ(wine.ClipboardBytes(), before);
 
-  Click(window, kCopyX);  // the window went on: the new position's listing arrives
-  const std::string after = wine.ClipboardBytes();
-  EXPECT_EQ(CrLfLines(after).size(), 14u);
-  Click(window, kExitX);
+  // The window went on: the new position's listing arrives.
+  EXPECT_TRUE(e2e::IsListing(CrLfLines(running.CopiedText())));
+  running.Click(layout::kExitButton);
   EXPECT_EQ(e2e::WaitExit(pid, 30s), 0);
 }
 
