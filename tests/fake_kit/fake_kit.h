@@ -55,6 +55,7 @@ struct Button::Native {
 
 namespace fake_kit {
 
+// One error box as the program showed it.
 struct ErrorBox {
   std::string title, text;
   bool operator==(const ErrorBox&) const = default;

@@ -20,7 +20,8 @@ class ClipboardHolder {
       if (opened_) CloseClipboard();
       DestroyWindow(window);
     });
-    while (!ready_) Sleep(5);
+    // The thread opens the clipboard at once; ten seconds is ample for that.
+    for (int i = 0; i < 2000 && !ready_; ++i) Sleep(5);
   }
   ~ClipboardHolder() {
     release_ = true;
