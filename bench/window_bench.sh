@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# The window's start-up time and its memory across 1000 clicks of "Next pos.", under a
+# The window's start-up time and its memory across 2000 clicks of "Next pos.", under a
 # private Xvfb. Run from the project root after a build: bench/window_bench.sh
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD:-$root/build}"
-cmake --build "$build" --target quorvale quorvale_window_start quorvale_layout >/dev/null
+log="$(mktemp)"
+if ! cmake --build "$build" --target quorvale quorvale_window_start quorvale_layout >"$log" 2>&1; then
+  cat "$log" >&2
+  rm -f "$log"
+  echo "window_bench: the build failed (output above)" >&2
+  exit 1
+fi
+rm -f "$log"
 eval "$("$build/quorvale_layout")"  # the buttons' positions: next_x, buttons_y, ...
 
 work="$(mktemp -d)"
@@ -17,18 +24,33 @@ export HOME="$work" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
   "'"$build"'/bench/quorvale_window_start" "'"$build"'/quorvale" 20 | tail -n 1
 
   "'"$build"'/quorvale" & pid=$!
+  fail() { echo "window_bench: $1" >&2; kill $pid 2>/dev/null; exit 1; }
   win=""
-  until [ -n "$win" ]; do
+  for _ in $(seq 200); do
     win=$(xdotool search --onlyvisible --name "^ Quorvale$" 2>/dev/null | head -n1 || true)
+    [ -n "$win" ] && break
+    kill -0 $pid 2>/dev/null || fail "the program ended before its window showed"
     sleep 0.05
   done
-  sleep 0.5
+  [ -n "$win" ] || fail "no window \" Quorvale\" within 10 s"
+  # Measures once the program has used no CPU for 200 ms: it is done with what it got.
+  cpu() { awk "{print \$14 + \$15}" /proc/$pid/stat; }
+  settle() {
+    local before
+    for _ in $(seq 150); do
+      before=$(cpu)
+      sleep 0.2
+      [ "$(cpu)" = "$before" ] && return 0
+    done
+    fail "the program did not come to rest within 30 s"
+  }
+  settle
   rss() { awk "/^$1:/ {print \$2}" /proc/$pid/status; }
   echo "after start:       VmRSS $(rss VmRSS) kB, VmHWM $(rss VmHWM) kB"
   xdotool mousemove --window "$win" '"$next_x"' '"$buttons_y"'
   for round in 1 2; do
     xdotool click --repeat 1000 --delay 1 1
-    sleep 1
+    settle
     echo "after $((round * 1000)) clicks: VmRSS $(rss VmRSS) kB, VmHWM $(rss VmHWM) kB"
   done
   kill $pid; wait $pid 2>/dev/null || true
