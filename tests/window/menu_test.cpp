@@ -27,7 +27,7 @@ std::vector<std::string> Entries(const QMenu& menu) {
   return entries;
 }
 
-enum class Opened { ByMouse, ByKeyboard };
+enum class Opened { ByMouse, ByMenuKey, ByShiftF10 };
 
 // Opens the box's context menu as a right click in it or the menu key does, reads it
 // once it shows, then presses `keys` on it (Escape when none chose an item).
@@ -49,7 +49,13 @@ std::vector<std::string> UseContextMenu(platform::Memo& memo, Opened how,
     }
   });
   poll.start();
-  // A right click reaches the box's viewport; the menu key reaches the focused box.
+  if (how == Opened::ByShiftF10) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier);
+    QApplication::sendEvent(box, &press);
+    return seen;
+  }
+  // Qt turns a right click into this event for the box's viewport, and the menu key
+  // into one for the focused box.
   const QPoint at(40, 40);
   QWidget* target = how == Opened::ByMouse ? box->viewport() : static_cast<QWidget*>(box);
   QContextMenuEvent event(
@@ -92,7 +98,7 @@ TEST_F(WindowTest, ContextMenuKeepsTheEditorsItemsAndAddsTheTwoAfterASeparator) 
     ScriptedDraws script({1, 2, 2, 1, 2});  // RNBQKBNR
     form.btnNext->Click();
   }
-  for (Opened how : {Opened::ByMouse, Opened::ByKeyboard})
+  for (Opened how : {Opened::ByMouse, Opened::ByMenuKey, Opened::ByShiftF10})
     EXPECT_EQ(UseContextMenu(*form.reDiagram, how, {}), ExpectedEntries(box, "518"));
   // Nothing is selected yet, so the editor's Copy is off.
   EXPECT_EQ(ExpectedEntries(box, "518").front().rfind("(off) &Copy", 0), 0u);
@@ -108,7 +114,7 @@ TEST_F(WindowTest, ContextMenuKeepsTheEditorsItemsAndAddsTheTwoAfterASeparator) 
     ScriptedDraws script({3, 3, 5, 4, 3});  // RKRNNQBB
     form.btnNext->Click();
   }
-  EXPECT_EQ(UseContextMenu(*form.reDiagram, Opened::ByKeyboard, {}), ExpectedEntries(box, "959"));
+  EXPECT_EQ(UseContextMenu(*form.reDiagram, Opened::ByShiftF10, {}), ExpectedEntries(box, "959"));
 }
 
 struct ItemCase {
@@ -129,7 +135,7 @@ TEST_P(ContextMenuItem, PutsItsTextOnTheClipboardAndChangesNothing) {
   for (int view = 0; view < 2; ++view) {
     if (view == 1) form.btnSwitch->Click();  // the text view
     const Shown before = Now(form);
-    for (Opened how : {Opened::ByMouse, Opened::ByKeyboard}) {
+    for (Opened how : {Opened::ByMouse, Opened::ByMenuKey, Opened::ByShiftF10}) {
       QGuiApplication::clipboard()->setText("earlier");
       UseContextMenu(*form.reDiagram, how, GetParam().keys);
       EXPECT_EQ(Clipboard(), GetParam().copied);

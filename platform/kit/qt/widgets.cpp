@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
@@ -70,6 +71,29 @@ void ShowContextMenu(Memo& memo, QPlainTextEdit* box, const QPoint& at) {
     if (action == chosen) item->Click();
 }
 
+// Shift+F10 opens a context menu on Windows and in most desktops, but Qt turns only the
+// menu key into one; the box takes the other itself, at its caret.
+class ShiftF10Opens : public QObject {
+ public:
+  ShiftF10Opens(Memo& memo, QPlainTextEdit* box) : QObject(box), memo_(memo), box_(box) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+        ShowContextMenu(memo_, box_, box_->cursorRect().center());
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  Memo& memo_;
+  QPlainTextEdit* box_;
+};
+
 }  // namespace
 
 void QtFormWidget::closeEvent(QCloseEvent* event) {
@@ -96,6 +120,7 @@ Memo::Memo(Form& owner, const MemoStyle& style) : native_(new Native{nullptr}) {
   box->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(box, &QWidget::customContextMenuRequested, box,
                    [this, box](const QPoint& at) { ShowContextMenu(*this, box, at); });
+  box->installEventFilter(new ShiftF10Opens(*this, box));
 }
 
 Memo::~Memo() = default;
