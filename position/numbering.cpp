@@ -13,12 +13,13 @@ namespace {
 constexpr std::array<std::pair<int, int>, 10> kKnightPairs = {
     {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {2, 5}, {3, 4}, {3, 5}, {4, 5}}};
 
-// The files (0 for a to 7 for h) still empty in `rank`, in file order.
-std::string EmptyFiles(const std::string& rank) {
-  std::string files;
-  for (char f = 0; f < 8; ++f)
-    if (rank[static_cast<std::size_t>(f)] == '.') files += f;
-  return files;
+// Puts the piece on the (k + 1)-th file still empty in `rank`, counted from file a.
+void PutOnEmpty(std::string& rank, int k, char piece) {
+  for (char& square : rank)
+    if (square == '.' && k-- == 0) {
+      square = piece;
+      return;
+    }
 }
 
 }  // namespace
@@ -71,13 +72,12 @@ std::string ArrangementOfNumber(int number) {
   number /= 4;
   rank[static_cast<std::size_t>(2 * (number % 4))] = 'B';  // dark: a c e g
   number /= 4;
-  rank[static_cast<std::size_t>(EmptyFiles(rank)[static_cast<std::size_t>(number % 6)])] = 'Q';
-  const auto [first, second] = kKnightPairs[static_cast<std::size_t>(number / 6)];
-  const std::string five = EmptyFiles(rank);
-  rank[static_cast<std::size_t>(five[static_cast<std::size_t>(first - 1)])] = 'N';
-  rank[static_cast<std::size_t>(five[static_cast<std::size_t>(second - 1)])] = 'N';
-  const std::string three = EmptyFiles(rank);
-  for (std::size_t i = 0; i < 3; ++i) rank[static_cast<std::size_t>(three[i])] = "RKR"[i];
+  PutOnEmpty(rank, number % 6, 'Q');
+  // The higher knight first, so that the lower one's count of empty files still holds.
+  const auto [low, high] = kKnightPairs[static_cast<std::size_t>(number / 6)];
+  PutOnEmpty(rank, high - 1, 'N');
+  PutOnEmpty(rank, low - 1, 'N');
+  for (char piece : {'R', 'K', 'R'}) PutOnEmpty(rank, 0, piece);
   return rank;
 }
 
