@@ -6,6 +6,7 @@
 #include "platform/os/file_exists.h"
 #include "platform/os/locations.h"
 #include "position/generate.h"
+#include "position/numbering.h"
 #include "position/random.h"
 
 namespace Main {
@@ -63,6 +64,23 @@ void TfrmMain::btnSwitchClick(platform::Object&) {
 
 void TfrmMain::btnCopyClick(platform::Object&) {
   platform::PutClipboardText(reDiagram->Text());
+}
+
+// The number in the caption is that of the position shown as the menu opens, so the
+// user reads it without pasting.
+void TfrmMain::reDiagramContextPopup(platform::Object&) {
+  miCopyNumber->SetCaption(
+      "Copy position number (" +
+      std::to_string(Generate::PositionNumber(Generate::CurrentArrangement())) + ")");
+}
+
+void TfrmMain::miCopyFenClick(platform::Object&) {
+  platform::PutClipboardText(Generate::StartFen(Generate::CurrentArrangement()));
+}
+
+void TfrmMain::miCopyNumberClick(platform::Object&) {
+  platform::PutClipboardText(
+      std::to_string(Generate::PositionNumber(Generate::CurrentArrangement())));
 }
 
 void TfrmMain::btnExitClick(platform::Object&) {

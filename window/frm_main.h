@@ -20,6 +20,9 @@ class TfrmMain : public platform::Form {
   platform::Button* btnCopy = nullptr;
   platform::Button* btnSwitch = nullptr;
   platform::Memo* reDiagram = nullptr;
+  // The text box's context menu items, after the platform's own.
+  platform::MenuItem* miCopyFen = nullptr;
+  platform::MenuItem* miCopyNumber = nullptr;
 
   // The renderers fill this list; the text box then receives a copy of it.
   std::unique_ptr<LineList> FLineList;
@@ -32,6 +35,10 @@ class TfrmMain : public platform::Form {
   void btnCopyClick(platform::Object& Sender);
   void btnSwitchClick(platform::Object& Sender);
   void btnNextClick(platform::Object& Sender);
+  // The context menu hands the current position to other chess tools.
+  void reDiagramContextPopup(platform::Object& Sender);
+  void miCopyFenClick(platform::Object& Sender);
+  void miCopyNumberClick(platform::Object& Sender);
 };
 
 // The main window, from its creation to the end of the program.

@@ -40,6 +40,17 @@ const ButtonRow kButtons[] = {
     {&TfrmMain::btnExit, {layout::kExitButton, "Exit", 3}, &TfrmMain::btnExitClick},
 };
 
+struct MenuItemRow {
+  platform::MenuItem* TfrmMain::*field;
+  const char* caption;  // the number's caption is completed when the menu opens
+  void (TfrmMain::*on_click)(platform::Object&);
+};
+
+const MenuItemRow kMenuItems[] = {
+    {&TfrmMain::miCopyFen, "Copy FEN", &TfrmMain::miCopyFenClick},
+    {&TfrmMain::miCopyNumber, "Copy position number", &TfrmMain::miCopyNumberClick},
+};
+
 }  // namespace
 
 TfrmMain* frmMain = nullptr;
@@ -53,6 +64,14 @@ TfrmMain::TfrmMain() : Form(kForm) {
       (this->*handler)(sender);
     };
   }
+  for (const MenuItemRow& row : kMenuItems) {
+    platform::MenuItem& item = reDiagram->AddMenuItem(row.caption);
+    this->*row.field = &item;
+    item.OnClick = [this, handler = row.on_click](platform::Object& sender) {
+      (this->*handler)(sender);
+    };
+  }
+  reDiagram->OnContextPopup = [this](platform::Object& sender) { reDiagramContextPopup(sender); };
   OnCreate = [this](platform::Object& sender) { FormCreate(sender); };
   OnDestroy = [this](platform::Object& sender) { FormDestroy(sender); };
 }

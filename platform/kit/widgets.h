@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/kit/menu_item.h"
 #include "platform/kit/object.h"
 #include "position/line_list.h"
 
@@ -70,6 +71,16 @@ class Memo : public Object {
   // The lines in order, each followed by CR LF.
   std::string Text() const;
 
+  // The box's context menu (right click, the menu key, Shift+F10) shows the platform's
+  // own items for the box, then a separator and these items in the order added.
+  MenuItem& AddMenuItem(const std::string& caption);
+  const std::vector<std::unique_ptr<MenuItem>>& MenuItems() const { return menu_items_; }
+  // Runs each time the context menu opens, before its items are shown.
+  NotifyEvent OnContextPopup;
+  // What opening the context menu does before it shows: OnContextPopup, an error
+  // escaping it shown by the application. The backends call it.
+  void ContextPopup();
+
   struct Native;
   Native& native() const { return *native_; }
 
@@ -77,6 +88,7 @@ class Memo : public Object {
   friend class Form;
   Memo(Form& owner, const MemoStyle& style);
   std::unique_ptr<Native> native_;
+  std::vector<std::unique_ptr<MenuItem>> menu_items_;
 };
 
 // A push button. A disabled button cannot be clicked.

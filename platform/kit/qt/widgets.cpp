@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -53,6 +55,45 @@ void Place(QWidget* widget, const Bounds& b) {
   widget->setGeometry(b.left, b.top, b.width, b.height);
 }
 
+// Context menu of a text box: the read-only editor's own menu, then a separator and
+// the program's items, with captions as they stand once OnContextPopup has run. The
+// program's item runs after the menu has closed, as a button's click would.
+void ShowContextMenu(Memo& memo, QPlainTextEdit* box, const QPoint& at) {
+  memo.ContextPopup();
+  const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+  menu->addSeparator();
+  std::vector<std::pair<QAction*, MenuItem*>> items;
+  for (const std::unique_ptr<MenuItem>& item : memo.MenuItems())
+    items.emplace_back(menu->addAction(Latin1(item->Caption())), item.get());
+  // A scroll area reports the menu's place in its viewport's coordinates.
+  QAction* chosen = menu->exec(box->viewport()->mapToGlobal(at));
+  for (const auto& [action, item] : items)
+    if (action == chosen) item->Click();
+}
+
+// Shift+F10 opens a context menu on Windows and in most desktops, but Qt turns only the
+// menu key into one; the box takes the other itself, at its caret.
+class ShiftF10Opens : public QObject {
+ public:
+  ShiftF10Opens(Memo& memo, QPlainTextEdit* box) : QObject(box), memo_(memo), box_(box) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+        ShowContextMenu(memo_, box_, box_->cursorRect().center());
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  Memo& memo_;
+  QPlainTextEdit* box_;
+};
+
 }  // namespace
 
 void QtFormWidget::closeEvent(QCloseEvent* event) {
@@ -76,6 +117,10 @@ Memo::Memo(Form& owner, const MemoStyle& style) : native_(new Native{nullptr}) {
   box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   box->setFont(ToQFont(style.font));
   SetRole(box, QPalette::Text, ToQColor(style.font_color));
+  box->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(box, &QWidget::customContextMenuRequested, box,
+                   [this, box](const QPoint& at) { ShowContextMenu(*this, box, at); });
+  box->installEventFilter(new ShiftF10Opens(*this, box));
 }
 
 Memo::~Memo() = default;

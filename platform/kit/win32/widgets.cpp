@@ -1,5 +1,9 @@
 #include "platform/kit/win32/widgets.h"
 
+#include <commctrl.h>
+
+#include <algorithm>
+
 #include "platform/kit/application.h"
 
 namespace platform {
@@ -102,6 +106,97 @@ void RegisterFormClass() {
   (void)registered;
 }
 
+// Context menu of a text box. The EDIT control builds its own menu inside and offers
+// no way to add to it, so the box is subclassed and its menu made here: the control's
+// own items with their usual states, acting on it by the messages its menu sends, then
+// a separator and the program's items.
+constexpr UINT_PTR kContextMenuSubclass = 1;
+enum : UINT { kUndo = 1, kCut, kCopy, kPaste, kDelete, kSelectAll, kFirstProgramItem = 100 };
+
+// Where the menu opens: at the mouse, or, from the keyboard (lparam -1), at the caret,
+// kept inside the box.
+POINT ContextMenuPoint(HWND edit, LPARAM at) {
+  if (at != -1) return {static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+  RECT client;
+  GetClientRect(edit, &client);
+  DWORD start = 0;
+  SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+  POINT point = {client.left, client.top};
+  const LRESULT caret = SendMessageA(edit, EM_POSFROMCHAR, start, 0);
+  if (caret != -1) point = {static_cast<short>(LOWORD(caret)), static_cast<short>(HIWORD(caret))};
+  point.x = std::clamp<LONG>(point.x, client.left, client.right - 1);
+  point.y = std::clamp<LONG>(point.y, client.top, client.bottom - 1);
+  ClientToScreen(edit, &point);
+  return point;
+}
+
+void ShowContextMenu(Memo& memo, HWND edit, LPARAM at) {
+  if (GetFocus() != edit) SetFocus(edit);
+  memo.ContextPopup();
+  DWORD start = 0, end = 0;
+  SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const bool selected = start != end;
+  const bool writable = (GetWindowLongA(edit, GWL_STYLE) & ES_READONLY) == 0;
+  const auto length = static_cast<DWORD>(GetWindowTextLengthA(edit));
+
+  HMENU menu = CreatePopupMenu();
+  const auto add = [menu](UINT id, const char* caption, bool enabled) {
+    AppendMenuA(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), id, caption);
+  };
+  add(kUndo, "&Undo", writable && SendMessageA(edit, EM_CANUNDO, 0, 0) != 0);
+  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  add(kCut, "Cu&t", writable && selected);
+  add(kCopy, "&Copy", selected);
+  add(kPaste, "&Paste", writable && IsClipboardFormatAvailable(CF_TEXT));
+  add(kDelete, "&Delete", writable && selected);
+  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  add(kSelectAll, "Select &All", start != 0 || end != length);
+  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  const auto& items = memo.MenuItems();
+  for (std::size_t i = 0; i < items.size(); ++i)
+    add(kFirstProgramItem + static_cast<UINT>(i), items[i]->Caption().c_str(), true);
+
+  const POINT point = ContextMenuPoint(edit, at);
+  const auto chosen = static_cast<UINT>(
+      TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x,
+                     point.y, 0, edit, nullptr));
+  DestroyMenu(menu);
+  switch (chosen) {
+    case 0:
+      break;  // closed without a choice
+    case kUndo:
+      SendMessageA(edit, WM_UNDO, 0, 0);
+      break;
+    case kCut:
+      SendMessageA(edit, WM_CUT, 0, 0);
+      break;
+    case kCopy:
+      SendMessageA(edit, WM_COPY, 0, 0);
+      break;
+    case kPaste:
+      SendMessageA(edit, WM_PASTE, 0, 0);
+      break;
+    case kDelete:
+      SendMessageA(edit, WM_CLEAR, 0, 0);
+      break;
+    case kSelectAll:
+      SendMessageA(edit, EM_SETSEL, 0, -1);
+      break;
+    default:
+      if (chosen >= kFirstProgramItem && chosen - kFirstProgramItem < items.size())
+        items[chosen - kFirstProgramItem]->Click();
+  }
+}
+
+LRESULT CALLBACK ContextMenuProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                 DWORD_PTR memo) {
+  if (message == WM_CONTEXTMENU) {
+    ShowContextMenu(*reinterpret_cast<Memo*>(memo), hwnd, lparam);
+    return 0;
+  }
+  return DefSubclassProc(hwnd, message, wparam, lparam);
+}
+
 }  // namespace
 
 FontSpec DescribeFont(HFONT font) {
@@ -129,9 +224,12 @@ Memo::Memo(Form& owner, const MemoStyle& style) : native_(new Native) {
   native_->font_color = style.font_color;
   SetColor(native_->color);
   SetControlFont(native_->hwnd, native_->font, style.font);
+  SetWindowSubclass(native_->hwnd, ContextMenuProc, kContextMenuSubclass,
+                    reinterpret_cast<DWORD_PTR>(this));
 }
 
 Memo::~Memo() {
+  RemoveWindowSubclass(native_->hwnd, ContextMenuProc, kContextMenuSubclass);
   DestroyWindow(native_->hwnd);
   if (native_->font != nullptr) DeleteObject(native_->font);
   if (native_->background != nullptr) DeleteObject(native_->background);

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <chrono>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "process.h"
+#include "window/frm_main_layout.h"
+
+// Opening the main window's text box's context menu from outside, as the user does, and
+// choosing its items with the keyboard; shared by the end-to-end suites of both builds.
+namespace e2e {
+
+// Every mapped window of the X server.
+inline std::set<std::string> VisibleWindows() {
+  std::istringstream ids(Output({"xdotool", "search", "--onlyvisible", "--class", ".*"}));
+  std::set<std::string> windows;
+  for (std::string id; std::getline(ids, id);) windows.insert(id);
+  return windows;
+}
+
+enum class MenuBy { RightClick, ShiftF10, MenuKey };
+
+inline const char* Name(MenuBy how) {
+  switch (how) {
+    case MenuBy::RightClick:
+      return "a right click";
+    case MenuBy::ShiftF10:
+      return "Shift+F10";
+    case MenuBy::MenuKey:
+      return "the menu key";
+  }
+  return "";
+}
+
+// Clicks a mouse button at a point of the window. Unlike ClickAt it does not wait for the
+// pointer to arrive, which takes xdotool seconds when the pointer is there already.
+inline void ClickHere(const std::string& window, int x, int y, int button = 1) {
+  Output({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y), "click",
+          std::to_string(button)});
+}
+
+// Clicks the middle of one of the main window's buttons (Main::layout), as ClickHere.
+inline void ClickButtonHere(const std::string& window, const platform::Bounds& button) {
+  ClickHere(window, Main::layout::CentreX(button), Main::layout::CentreY(button));
+}
+
+// A point of the text box above the buttons.
+inline constexpr int kBoxX = 200, kBoxY = 200;
+
+// Opens the text box's menu and returns the window it shows in once it is mapped, or ""
+// when none shows within `timeout`. The keys reach the box once a left click has given
+// it the focus.
+inline std::string OpenBoxMenu(const std::string& window, MenuBy how,
+                               std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
+  const std::set<std::string> before = VisibleWindows();
+  ClickHere(window, kBoxX, kBoxY, how == MenuBy::RightClick ? 3 : 1);
+  if (how != MenuBy::RightClick)
+    Output({"xdotool", "key", how == MenuBy::ShiftF10 ? "shift+F10" : "Menu"});
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    for (const std::string& id : VisibleWindows())
+      if (before.count(id) == 0) return id;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return "";
+}
+
+// Presses the keys on the open menu and waits until it is gone; false when it stays.
+inline bool ChooseWithKeys(const std::string& menu, const std::vector<std::string>& keys) {
+  std::vector<std::string> argv = {"xdotool", "key"};
+  argv.insert(argv.end(), keys.begin(), keys.end());
+  Output(argv);
+  for (int i = 0; i < 1000; ++i) {
+    if (VisibleWindows().count(menu) == 0) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+// From the open menu, with no item marked, Up marks the last item.
+inline const std::vector<std::string> kChooseNumber = {"Up", "Return"};
+inline const std::vector<std::string> kChooseFen = {"Up", "Up", "Return"};
+
+// Polls `read` until it gives `wanted`; returns the last reading.
+template <typename Read>
+std::string WaitFor(const std::string& wanted, Read read,
+                    std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  std::string now = read();
+  while (now != wanted && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    now = read();
+  }
+  return now;
+}
+
+// Polls `read` until it gives something other than `before`; returns the last reading.
+template <typename Read>
+std::string WaitForChange(const std::string& before, Read read,
+                          std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  std::string now = read();
+  while (now == before && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    now = read();
+  }
+  return now;
+}
+
+// The FEN of a start position, written out here from its parts.
+inline std::string ExpectedFen(const std::string& white) {
+  std::string black;
+  for (char c : white) black += static_cast<char>(c + ('a' - 'A'));
+  return black + "/pppppppp/8/8/8/8/PPPPPPPP/" + white + " w KQkq - 0 1";
+}
+
+// White's back rank, files a to h, from the lines "Copy" put on the clipboard: the
+// listing's "From a1 to h1: " line, or the diagram's rank-1 line without the font's
+// frame and dark-square marks.
+inline std::string ShownArrangement(const std::vector<std::string>& lines) {
+  if (lines.size() == 14 && lines[11].rfind("  From a1 to h1: ", 0) == 0)
+    return lines[11].substr(17);
+  if (lines.size() != 10 || lines[8].size() < 2)
+    return "<neither view: " + std::to_string(lines.size()) + " lines>";
+  std::string plain;
+  for (char c : lines[8].substr(1, lines[8].size() - 2))
+    if (std::string("mwtvs").find(c) == std::string::npos) plain += c == 'L' ? 'B' : c;
+  return plain;
+}
+
+}  // namespace e2e

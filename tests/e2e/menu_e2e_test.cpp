@@ -1,0 +1,80 @@
+// The text box's context menu of the real program in a real X server: opened with a
+// right click, Shift+F10 or the menu key, its items chosen with the keyboard, the
+// clipboard read back with xclip.
+#include <gtest/gtest.h>
+
+#include "context_menu.h"
+#include "position/numbering.h"
+#include "session.h"
+#include "window_text.h"
+
+namespace {
+
+using namespace e2e;
+
+bool AllDigits(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Chooses an item from the box's menu and returns what reached the clipboard. "Copy"
+// first puts the shown lines there, so the item's text shows as a change.
+std::string FromMenu(Session& session, const std::string& shown, MenuBy how,
+                     const std::vector<std::string>& keys) {
+  ClickButtonHere(session.window(), Main::layout::kCopyButton);
+  const std::string lines = WaitFor(shown, ClipboardText);
+  if (lines != shown) return "<Copy did not put the shown lines: " + lines + ">";
+  const std::string menu = OpenBoxMenu(session.window(), how);
+  if (menu.empty()) return "<no menu after " + std::string(Name(how)) + ">";
+  if (!ChooseWithKeys(menu, keys)) return "<the menu stayed open>";
+  return WaitForChange(lines, ClipboardText);
+}
+
+TEST(ContextMenu, CopiesTheShownPositionsFenAndNumberInBothViewsAndAfterNext) {
+  Session session({}, Session::Font::Present);
+  ASSERT_FALSE(session.WaitForMainWindow().empty());
+  // The diagram view, the text view, a new position in it, and the diagram of that one.
+  const platform::Bounds* steps[] = {nullptr, &Main::layout::kSwitchButton,
+                                     &Main::layout::kNextButton, &Main::layout::kSwitchButton};
+  const MenuBy number_by[] = {MenuBy::RightClick, MenuBy::MenuKey, MenuBy::ShiftF10,
+                              MenuBy::RightClick};
+  const MenuBy fen_by[] = {MenuBy::ShiftF10, MenuBy::RightClick, MenuBy::MenuKey, MenuBy::ShiftF10};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE("step " + std::to_string(i));
+    if (steps[i] != nullptr) session.Click(*steps[i]);
+    const std::string shown = session.CopiedText();
+    const std::string arrangement = ShownArrangement(CrLfLines(shown));
+
+    const std::string number = FromMenu(session, shown, number_by[i], kChooseNumber);
+    ASSERT_TRUE(AllDigits(number)) << number;  // the digits alone, no line end
+    EXPECT_EQ(Generate::ArrangementOfNumber(std::stoi(number)), arrangement) << number;
+    EXPECT_EQ(FromMenu(session, shown, fen_by[i], kChooseFen), ExpectedFen(arrangement));
+
+    // Neither item changed the view or the position.
+    ClickButtonHere(session.window(), Main::layout::kCopyButton);
+    EXPECT_EQ(WaitFor(shown, ClipboardText), shown);
+  }
+  session.Click(Main::layout::kExitButton);
+  EXPECT_EQ(session.ExitCode(), 0);
+}
+
+TEST(ContextMenu, TheEditorsOwnCopyStillCopiesTheSelection) {
+  Session session({});
+  ASSERT_FALSE(session.WaitForMainWindow().empty());
+  const std::string shown = session.CopiedText();
+  const std::string menu = OpenBoxMenu(session.window(), MenuBy::RightClick);
+  ASSERT_FALSE(menu.empty());
+  // Qt's menu for a read-only editor: Copy (off with nothing selected), Select All, then
+  // ours after the separator. Select All, then the editor's Copy.
+  ASSERT_TRUE(ChooseWithKeys(menu, {"Up", "Up", "Up", "Return"}));
+  const std::string again = OpenBoxMenu(session.window(), MenuBy::RightClick);
+  ASSERT_FALSE(again.empty());
+  ASSERT_TRUE(ChooseWithKeys(again, {"Down", "Return"}));
+  std::string lf_lines;  // the editor copies its text with LF between the lines
+  for (const std::string& line : CrLfLines(shown)) lf_lines += line + "\n";
+  lf_lines.pop_back();
+  EXPECT_EQ(WaitForChange(shown, ClipboardText), lf_lines);
+  session.Click(Main::layout::kExitButton);
+  EXPECT_EQ(session.ExitCode(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,251 @@
+// The text box's context menu on Win32: the real popup menu the subclassed EDIT opens,
+// read while it is shown and driven with keys from another thread, as a user would.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+#include "../support/scripted_draws.h"
+#include "../support/temp_dir.h"
+#include "platform/kit/application.h"
+#include "platform/kit/desktop.h"
+#include "platform/kit/win32/widgets.h"
+#include "platform/os/locations.h"
+#include "win32_helpers.h"
+#include "window/frm_main.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Main::TfrmMain;
+
+// Waits for the next popup menu to show, keeps its entries and where it is, then
+// presses the keys on it (Escape when none are given).
+class PopupMenuUser {
+ public:
+  explicit PopupMenuUser(std::vector<WPARAM> keys) : keys_(std::move(keys)) {
+    if (keys_.empty()) keys_.push_back(VK_ESCAPE);
+    thread_ = std::thread([this] {
+      for (int i = 0; i < 1000 && !stop_; ++i, Sleep(10)) {
+        HWND popup = nullptr;
+        while ((popup = FindWindowExA(nullptr, popup, "#32768", nullptr)) != nullptr)
+          if (IsWindowVisible(popup)) break;
+        if (popup == nullptr) continue;
+        HMENU menu = reinterpret_cast<HMENU>(SendMessageA(popup, MN_GETHMENU, 0, 0));
+        if (menu == nullptr) continue;
+        GetWindowRect(popup, &place_);
+        for (int item = 0; item < GetMenuItemCount(menu); ++item)
+          entries_.push_back(Entry(menu, item));
+        for (WPARAM key : keys_) PostMessageA(popup, WM_KEYDOWN, key, 0);
+        return;
+      }
+    });
+  }
+  ~PopupMenuUser() { Join(); }
+
+  // What the menu showed: "-" for a separator, "(grayed) " before a disabled item.
+  const std::vector<std::string>& Entries() {
+    Join();
+    return entries_;
+  }
+  const RECT& Place() {
+    Join();
+    return place_;
+  }
+
+ private:
+  static std::string Entry(HMENU menu, int item) {
+    char caption[256] = {};
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_STRING;
+    info.dwTypeData = caption;
+    info.cch = sizeof caption;
+    GetMenuItemInfoA(menu, static_cast<UINT>(item), TRUE, &info);
+    if (info.fType & MFT_SEPARATOR) return "-";
+    return std::string((info.fState & MFS_GRAYED) ? "(grayed) " : "") + caption;
+  }
+  void Join() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+
+  std::vector<WPARAM> keys_;
+  std::vector<std::string> entries_;
+  RECT place_{};
+  std::thread thread_;
+  std::atomic<bool> stop_{false};
+};
+
+std::string FontPath() {
+  char directory[256];
+  platform::WindowsDirectory(directory, sizeof directory);
+  return std::string(directory) + platform::kFontFileSuffix;
+}
+
+class Win32MenuTest : public testing::Test {
+ protected:
+  void TearDown() override {
+    platform::Application::Instance().DestroyForms();
+    Main::frmMain = nullptr;
+    std::error_code ignored;
+    fs::remove(FontPath(), ignored);
+  }
+  // The window with the diagram font's file present, so both views can be shown,
+  // showing the position of `draws`.
+  TfrmMain& Create(const std::vector<std::int32_t>& draws) {
+    fs::create_directories(fs::path(FontPath()).parent_path());
+    WriteFileBytes(FontPath(), "not really a font");
+    platform::Application::Instance().CreateForm(Main::frmMain);
+    ScriptedDraws script(draws);
+    Main::frmMain->btnNext->Click();
+    return *Main::frmMain;
+  }
+  HWND Box() const { return Main::frmMain->reDiagram->native().hwnd; }
+
+  // Opens the box's menu as a right click at (40, 40) in it does, or as the menu key
+  // and Shift+F10 do (no point), and uses it with `keys`.
+  enum class Opened { ByMouse, ByKeyboard };
+  std::vector<std::string> UseMenu(Opened how, std::vector<WPARAM> keys, RECT* place = nullptr) {
+    PopupMenuUser user(std::move(keys));
+    POINT at = {40, 40};
+    ClientToScreen(Box(), &at);
+    SendMessageA(Box(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Box()),
+                 how == Opened::ByMouse ? MAKELPARAM(at.x, at.y) : static_cast<LPARAM>(-1));
+    if (place != nullptr) *place = user.Place();
+    return user.Entries();
+  }
+};
+
+std::vector<std::string> Expected(const std::string& number) {
+  return {"(grayed) &Undo",
+          "-",
+          "(grayed) Cu&t",
+          "(grayed) &Copy",
+          "(grayed) &Paste",
+          "(grayed) &Delete",
+          "-",
+          "Select &All",
+          "-",
+          "Copy FEN",
+          "Copy position number (" + number + ")"};
+}
+
+struct Shown {
+  LineList lines, line_list;
+  bool text_shown;
+  std::string back_rank;
+  bool operator==(const Shown&) const = default;
+};
+
+Shown Now(const TfrmMain& form) {
+  std::string back_rank;
+  for (int f = 1; f <= 8; ++f) back_rank += static_cast<char>('0' + Generate::BackRank[f]);
+  return {form.reDiagram->Lines(), *form.FLineList, form.FTextShown, back_rank};
+}
+
+TEST_F(Win32MenuTest, KeepsTheEditsItemsAndAddsTheTwoAfterASeparator) {
+  TfrmMain& form = Create({1, 2, 2, 1, 2});  // RNBQKBNR
+  platform::PutClipboardText("earlier");     // Paste stays grayed: the box is read-only
+  EXPECT_EQ(UseMenu(Opened::ByMouse, {}), Expected("518"));
+  RECT place;
+  EXPECT_EQ(UseMenu(Opened::ByKeyboard, {}, &place), Expected("518"));
+  RECT box;
+  GetWindowRect(Box(), &box);
+  EXPECT_TRUE(PtInRect(&box, POINT{place.left, place.top}));  // at the caret, in the box
+
+  // The label follows the position shown when the menu opens, in either view.
+  form.btnSwitch->Click();
+  {
+    ScriptedDraws script({3, 3, 5, 4, 3});  // RKRNNQBB
+    form.btnNext->Click();
+  }
+  EXPECT_EQ(UseMenu(Opened::ByMouse, {}), Expected("959"));
+
+  // With a selection the edit's Copy is on; with all selected, Select All is off.
+  SendMessageA(Box(), EM_SETSEL, 0, -1);
+  std::vector<std::string> all_selected = Expected("959");
+  all_selected[3] = "&Copy";
+  all_selected[7] = "(grayed) Select &All";
+  EXPECT_EQ(UseMenu(Opened::ByMouse, {}), all_selected);
+}
+
+struct ItemCase {
+  const char* name;
+  std::vector<WPARAM> keys;  // from the opened menu: Up lands on the last item
+  std::vector<std::int32_t> draws;
+  const char* copied;
+};
+
+class Win32MenuItem : public Win32MenuTest, public testing::WithParamInterface<ItemCase> {};
+
+TEST_P(Win32MenuItem, PutsItsTextOnTheClipboardAndChangesNothing) {
+  TfrmMain& form = Create(GetParam().draws);
+  for (int view = 0; view < 2; ++view) {
+    if (view == 1) form.btnSwitch->Click();
+    const Shown before = Now(form);
+    for (Opened how : {Opened::ByMouse, Opened::ByKeyboard}) {
+      platform::PutClipboardText("earlier");
+      UseMenu(how, GetParam().keys);
+      EXPECT_EQ(ClipboardBytes(), GetParam().copied);
+      EXPECT_EQ(Now(form), before);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, Win32MenuItem,
+    testing::Values(ItemCase{"NumberOrdinary", {VK_UP, VK_RETURN}, {1, 2, 2, 1, 2}, "518"},
+                    ItemCase{"NumberFirst", {VK_UP, VK_RETURN}, {0, 0, 0, 0, 0}, "0"},
+                    ItemCase{"FenOrdinary",
+                             {VK_UP, VK_UP, VK_RETURN},
+                             {1, 2, 2, 3, 1},
+                             "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"},
+                    ItemCase{"FenNumber534",
+                             {VK_UP, VK_UP, VK_RETURN},
+                             {1, 2, 3, 3, 1},
+                             "rnbkqbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBKQBNR w KQkq - 0 1"}),
+    [](const testing::TestParamInfo<ItemCase>& info) { return info.param.name; });
+
+TEST_F(Win32MenuTest, AHeldClipboardIsShownAndTheWindowGoesOn) {
+  TfrmMain& form = Create({1, 2, 2, 1, 2});
+  platform::PutClipboardText("earlier");
+  const Shown before = Now(form);
+  {
+    ClipboardHolder holder;
+    for (const std::vector<WPARAM>& keys :
+         {std::vector<WPARAM>{VK_UP, VK_RETURN}, std::vector<WPARAM>{VK_UP, VK_UP, VK_RETURN}}) {
+      MessageBoxCloser closer("Quorvale");
+      UseMenu(Opened::ByMouse, keys);
+      ASSERT_TRUE(closer.Seen());
+      EXPECT_EQ(closer.Text(), "Cannot open clipboard.");
+    }
+  }
+  EXPECT_EQ(ClipboardBytes(), "earlier");
+  EXPECT_EQ(Now(form), before);
+  UseMenu(Opened::ByMouse, {VK_UP, VK_RETURN});
+  EXPECT_EQ(ClipboardBytes(), "518");
+}
+
+TEST_F(Win32MenuTest, TheEditsOwnItemsActOnTheBox) {
+  TfrmMain& form = Create({1, 2, 2, 1, 2});
+  const Shown before = Now(form);
+  // Select All (the fourth item from the end), then Copy: the box's whole text.
+  UseMenu(Opened::ByMouse, {VK_UP, VK_UP, VK_UP, VK_RETURN});
+  DWORD start = 1, end = 0;
+  SendMessageA(Box(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, static_cast<DWORD>(GetWindowTextLengthA(Box())));
+  platform::PutClipboardText("earlier");
+  UseMenu(Opened::ByMouse, {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});  // Undo, Cut, Copy
+  std::string joined;
+  for (std::size_t i = 0; i < before.lines.size(); ++i)
+    joined += (i == 0 ? "" : "\r\n") + before.lines[i];
+  EXPECT_EQ(ClipboardBytes(), joined);
+  EXPECT_EQ(Now(form), before);
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// The text box's context menu on Qt: the real QMenu the box opens, read while it is
+// shown and driven with keys, as the user meets it.
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
+#include <vector>
+
+#include "../support/scripted_draws.h"
+#include "window_fixture.h"
+
+namespace {
+
+using Main::TfrmMain;
+
+// A menu's entries as shown: "-" for a separator, "(off) " before a disabled item.
+std::vector<std::string> Entries(const QMenu& menu) {
+  std::vector<std::string> entries;
+  for (const QAction* action : menu.actions()) {
+    if (action->isSeparator())
+      entries.push_back("-");
+    else
+      entries.push_back((action->isEnabled() ? "" : "(off) ") + action->text().toStdString());
+  }
+  return entries;
+}
+
+enum class Opened { ByMouse, ByMenuKey, ByShiftF10 };
+
+// Opens the box's context menu as a right click in it or the menu key does, reads it
+// once it shows, then presses `keys` on it (Escape when none chose an item).
+std::vector<std::string> UseContextMenu(platform::Memo& memo, Opened how,
+                                        std::vector<Qt::Key> keys) {
+  QPlainTextEdit* box = memo.native().widget;
+  std::vector<std::string> seen;
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr || !menu->isVisible()) return;
+    poll.stop();
+    seen = Entries(*menu);
+    if (keys.empty()) keys.push_back(Qt::Key_Escape);
+    for (Qt::Key key : keys) {
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+      QApplication::sendEvent(menu, &press);
+    }
+  });
+  poll.start();
+  if (how == Opened::ByShiftF10) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier);
+    QApplication::sendEvent(box, &press);
+    return seen;
+  }
+  // Qt turns a right click into this event for the box's viewport, and the menu key
+  // into one for the focused box.
+  const QPoint at(40, 40);
+  QWidget* target = how == Opened::ByMouse ? box->viewport() : static_cast<QWidget*>(box);
+  QContextMenuEvent event(
+      how == Opened::ByMouse ? QContextMenuEvent::Mouse : QContextMenuEvent::Keyboard, at,
+      target->mapToGlobal(at));
+  QApplication::sendEvent(target, &event);
+  return seen;
+}
+
+std::vector<std::string> ExpectedEntries(QPlainTextEdit* box, const std::string& number) {
+  const std::unique_ptr<QMenu> own(box->createStandardContextMenu());
+  std::vector<std::string> entries = Entries(*own);
+  entries.insert(entries.end(), {"-", "Copy FEN", "Copy position number (" + number + ")"});
+  return entries;
+}
+
+std::string Clipboard() {
+  return QGuiApplication::clipboard()->text().toStdString();
+}
+
+struct Shown {
+  LineList lines, line_list;
+  bool text_shown;
+  platform::FontSpec font;
+  std::string back_rank;
+  bool operator==(const Shown&) const = default;
+};
+
+Shown Now(const TfrmMain& form) {
+  std::string back_rank;
+  for (int f = 1; f <= 8; ++f) back_rank += static_cast<char>('0' + Generate::BackRank[f]);
+  return {form.reDiagram->Lines(), *form.FLineList, form.FTextShown, form.reDiagram->Font(),
+          back_rank};
+}
+
+TEST_F(WindowTest, ContextMenuKeepsTheEditorsItemsAndAddsTheTwoAfterASeparator) {
+  TfrmMain& form = Create(Font::Present);
+  QPlainTextEdit* box = form.reDiagram->native().widget;
+  {
+    ScriptedDraws script({1, 2, 2, 1, 2});  // RNBQKBNR
+    form.btnNext->Click();
+  }
+  for (Opened how : {Opened::ByMouse, Opened::ByMenuKey, Opened::ByShiftF10})
+    EXPECT_EQ(UseContextMenu(*form.reDiagram, how, {}), ExpectedEntries(box, "518"));
+  // Nothing is selected yet, so the editor's Copy is off.
+  EXPECT_EQ(ExpectedEntries(box, "518").front().rfind("(off) &Copy", 0), 0u);
+
+  // The label follows the position shown when the menu opens, in either view.
+  form.btnSwitch->Click();
+  {
+    ScriptedDraws script({0, 0, 0, 0, 0});  // BBQNNRKR
+    form.btnNext->Click();
+  }
+  EXPECT_EQ(UseContextMenu(*form.reDiagram, Opened::ByMouse, {}), ExpectedEntries(box, "0"));
+  {
+    ScriptedDraws script({3, 3, 5, 4, 3});  // RKRNNQBB
+    form.btnNext->Click();
+  }
+  EXPECT_EQ(UseContextMenu(*form.reDiagram, Opened::ByShiftF10, {}), ExpectedEntries(box, "959"));
+}
+
+struct ItemCase {
+  const char* name;
+  std::vector<Qt::Key> keys;  // from the opened menu: Up lands on the last item
+  std::vector<std::int32_t> draws;
+  const char* copied;
+};
+
+class ContextMenuItem : public WindowTest, public testing::WithParamInterface<ItemCase> {};
+
+TEST_P(ContextMenuItem, PutsItsTextOnTheClipboardAndChangesNothing) {
+  TfrmMain& form = Create(Font::Present);
+  {
+    ScriptedDraws script(GetParam().draws);
+    form.btnNext->Click();
+  }
+  for (int view = 0; view < 2; ++view) {
+    if (view == 1) form.btnSwitch->Click();  // the text view
+    const Shown before = Now(form);
+    for (Opened how : {Opened::ByMouse, Opened::ByMenuKey, Opened::ByShiftF10}) {
+      QGuiApplication::clipboard()->setText("earlier");
+      UseContextMenu(*form.reDiagram, how, GetParam().keys);
+      EXPECT_EQ(Clipboard(), GetParam().copied);
+      EXPECT_EQ(Now(form), before);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, ContextMenuItem,
+    testing::Values(
+        ItemCase{"NumberOrdinary", {Qt::Key_Up, Qt::Key_Return}, {1, 2, 2, 1, 2}, "518"},
+        ItemCase{"NumberFirst", {Qt::Key_Up, Qt::Key_Return}, {0, 0, 0, 0, 0}, "0"},
+        ItemCase{"FenOrdinary",
+                 {Qt::Key_Up, Qt::Key_Up, Qt::Key_Return},
+                 {1, 2, 2, 3, 1},
+                 "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"},
+        ItemCase{"FenLast",
+                 {Qt::Key_Up, Qt::Key_Up, Qt::Key_Return},
+                 {3, 3, 5, 4, 3},
+                 "rkrnnqbb/pppppppp/8/8/8/8/PPPPPPPP/RKRNNQBB w KQkq - 0 1"}),
+    [](const testing::TestParamInfo<ItemCase>& info) { return info.param.name; });
+
+TEST_F(WindowTest, TheEditorsOwnItemsStillWork) {
+  TfrmMain& form = Create(Font::Missing);
+  const Shown before = Now(form);
+  // Select All is the item before the separator; Copy then takes the whole box.
+  UseContextMenu(*form.reDiagram, Opened::ByMouse,
+                 {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Return});
+  QGuiApplication::clipboard()->setText("earlier");
+  UseContextMenu(*form.reDiagram, Opened::ByMouse, {Qt::Key_Down, Qt::Key_Return});
+  std::string joined;
+  for (std::size_t i = 0; i < before.lines.size(); ++i)
+    joined += (i == 0 ? "" : "\n") + before.lines[i];
+  EXPECT_EQ(Clipboard(), joined);
+  EXPECT_EQ(Now(form).lines, before.lines);
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// The text box's context menu of the real quorvale.exe under Wine: opened with a right
+// click, Shift+F10 or the menu key, its items chosen with the keyboard, the clipboard's
+// CF_TEXT read back by the Windows helper, NUL and all.
+#include <gtest/gtest.h>
+
+#include "../e2e/context_menu.h"
+#include "../e2e/window_text.h"
+#include "../e2e/x11.h"
+#include "position/numbering.h"
+#include "wine_prefix.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace e2e;
+using wine::WinePrefix;
+using wine::WineTest;
+
+bool AllDigits(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+class WineMenu {
+ public:
+  explicit WineMenu(WinePrefix::Font font) : wine_(font), pid_(wine_.Start({})) {
+    window_ = WaitForWindow(" Quorvale", 90s);
+  }
+
+  const std::string& window() const { return window_; }
+  WinePrefix& wine() { return wine_; }
+  pid_t pid() const { return pid_; }
+
+  // The CF_TEXT bytes before their terminating NUL.
+  std::string Clipboard() { return wine_.ClipboardBytes(); }
+
+  // Clicks "Copy" and returns the shown lines once they reached the clipboard.
+  std::string Copied() {
+    const std::string before = Clipboard();
+    ClickButtonHere(window_, Main::layout::kCopyButton);
+    return WaitForChange(before, [this] { return Clipboard(); });
+  }
+  std::string CopiedAgain(const std::string& shown) {
+    ClickButtonHere(window_, Main::layout::kCopyButton);
+    return WaitFor(shown, [this] { return Clipboard(); });
+  }
+
+  // Chooses an item from the box's menu and returns what reached the clipboard. "Copy"
+  // first puts the shown lines there, so the item's text shows as a change.
+  std::string FromMenu(const std::string& shown, MenuBy how, const std::vector<std::string>& keys) {
+    const std::string lines = CopiedAgain(shown);
+    if (lines != shown) return "<Copy did not put the shown lines: " + lines + ">";
+    const std::string menu = OpenBoxMenu(window_, how);
+    if (menu.empty()) return "<no menu after " + std::string(Name(how)) + ">";
+    if (!ChooseWithKeys(menu, keys)) return "<the menu stayed open>";
+    return WaitForChange(lines, [this] { return Clipboard(); });
+  }
+
+ private:
+  WinePrefix wine_;
+  pid_t pid_;
+  std::string window_;
+};
+
+TEST_F(WineTest, ContextMenuCopiesTheShownPositionsFenAndNumberInBothViewsAndAfterNext) {
+  WineMenu program(WinePrefix::Font::Present);
+  ASSERT_FALSE(program.window().empty());
+  // The diagram view, the text view, a new position in it, and the diagram of that one.
+  const platform::Bounds* steps[] = {nullptr, &Main::layout::kSwitchButton,
+                                     &Main::layout::kNextButton, &Main::layout::kSwitchButton};
+  const MenuBy number_by[] = {MenuBy::RightClick, MenuBy::MenuKey, MenuBy::ShiftF10,
+                              MenuBy::RightClick};
+  const MenuBy fen_by[] = {MenuBy::ShiftF10, MenuBy::RightClick, MenuBy::MenuKey, MenuBy::ShiftF10};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE("step " + std::to_string(i));
+    if (steps[i] != nullptr) ClickButtonHere(program.window(), *steps[i]);
+    const std::string shown = program.Copied();
+    const std::string arrangement = ShownArrangement(CrLfLines(shown));
+
+    const std::string number = program.FromMenu(shown, number_by[i], kChooseNumber);
+    ASSERT_TRUE(AllDigits(number)) << number;  // the digits alone before the NUL
+    EXPECT_EQ(Generate::ArrangementOfNumber(std::stoi(number)), arrangement) << number;
+    EXPECT_EQ(program.FromMenu(shown, fen_by[i], kChooseFen), ExpectedFen(arrangement));
+
+    // Neither item changed the view or the position.
+    EXPECT_EQ(program.CopiedAgain(shown), shown);
+  }
+  ClickButtonHere(program.window(), Main::layout::kExitButton);
+  EXPECT_EQ(WaitExit(program.pid(), 30s), 0);
+}
+
+TEST_F(WineTest, ContextMenuWithTheClipboardHeldShowsTheBoxAndTheWindowGoesOn) {
+  WineMenu program(WinePrefix::Font::Missing);
+  ASSERT_FALSE(program.window().empty());
+  const std::string shown = program.Copied();
+  ASSERT_EQ(CrLfLines(shown).size(), 14u) << shown;
+
+  const std::filesystem::path release = program.wine().dir() / "release";
+  const pid_t holder = program.wine().StartHelper({"cliphold", "Z:" + release.string()});
+  int code = 0;
+  for (int i = 0; i < 100; ++i) {  // until the helper holds it, clipread cannot open it
+    program.wine().Helper({"clipread"}, &code);
+    if (code == 1) break;
+  }
+  ASSERT_EQ(code, 1) << "the helper does not hold the clipboard";
+
+  for (const auto& keys : {kChooseNumber, kChooseFen}) {
+    const std::string menu = OpenBoxMenu(program.window(), MenuBy::RightClick);
+    ASSERT_FALSE(menu.empty());
+    ASSERT_TRUE(ChooseWithKeys(menu, keys));
+    const std::string box = WaitForWindow("Quorvale", 30s);
+    ASSERT_FALSE(box.empty()) << "no error box";
+    EXPECT_EQ(program.wine().BoxText("Quorvale"), "Cannot open clipboard.");
+    PressKey(box, "Return");
+    for (int i = 0; i < 500 && WindowShown("Quorvale"); ++i) std::this_thread::sleep_for(20ms);
+    ASSERT_FALSE(WindowShown("Quorvale"));
+  }
+  WriteFileBytes(release, "");
+  EXPECT_EQ(WaitExit(holder, 30s), 0);
+  EXPECT_EQ(program.Clipboard(), shown);
+
+  // The window went on unchanged, and the items work again.
+  EXPECT_EQ(program.CopiedAgain(shown), shown);
+  const std::string number = program.FromMenu(shown, MenuBy::RightClick, kChooseNumber);
+  ASSERT_TRUE(AllDigits(number)) << number;
+  EXPECT_EQ(Generate::ArrangementOfNumber(std::stoi(number)), ShownArrangement(CrLfLines(shown)));
+  ClickButtonHere(program.window(), Main::layout::kExitButton);
+  EXPECT_EQ(WaitExit(program.pid(), 30s), 0);
+}
+
+}  // namespace
