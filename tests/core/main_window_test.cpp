@@ -466,4 +466,79 @@ TEST_F(MainWindowTest, ExitAndTheCloseBoxEndTheLoopAndDestroyTheWindowOnce) {
   EXPECT_TRUE(ErrorBoxes().empty());
 }
 
+// The text box's context menu, opened as the backends open it: first OnContextPopup,
+// then the user picks an item. The number's label is that of the position shown when
+// the menu opens; both items put their text through the same clipboard operation as
+// "Copy" and change nothing of the window or the position.
+platform::MenuItem& OpenMenuAndFind(TfrmMain& form, const std::string& caption_start) {
+  form.reDiagram->ContextPopup();
+  for (const auto& item : form.reDiagram->MenuItems())
+    if (item->Caption().rfind(caption_start, 0) == 0) return *item;
+  ADD_FAILURE() << "no menu item " << caption_start;
+  return *form.reDiagram->MenuItems().front();
+}
+
+TEST_F(MainWindowTest, ContextMenuItemsCopyTheShownPositionAndChangeNothing) {
+  struct Case {
+    const char* name;
+    std::vector<std::int32_t> draws;
+    View view;
+    const char* number;
+    const char* fen;
+  };
+  const Case cases[] = {
+      {"ordinary chess, diagram", kRNBQKBNR, View::Diagram, "518",
+       "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"},
+      {"number 0, text view", kBBQNNRKR, View::Text, "0",
+       "bbqnnrkr/pppppppp/8/8/8/8/PPPPPPPP/BBQNNRKR w KQkq - 0 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake_kit::ResetDesktop();
+    TfrmMain& form = CreateOn(Font::Present, c.draws);
+    if (c.view == View::Text) form.btnSwitch->Click();
+    const LineList shown = form.reDiagram->Lines();
+
+    platform::MenuItem& number = OpenMenuAndFind(form, "Copy position number");
+    EXPECT_EQ(number.Caption(), std::string("Copy position number (") + c.number + ")");
+    number.Click();
+    EXPECT_EQ(fake_kit::desktop().clipboard, c.number);
+    OpenMenuAndFind(form, "Copy FEN").Click();
+    EXPECT_EQ(fake_kit::desktop().clipboard, c.fen);
+
+    ExpectView(form, c.view);
+    EXPECT_EQ(form.reDiagram->Lines(), shown);
+    application_.DestroyForms();
+    Main::frmMain = nullptr;
+  }
+}
+
+// "Next pos." changes what the label says the next time the menu opens.
+TEST_F(MainWindowTest, ContextMenuLabelFollowsTheShownPosition) {
+  TfrmMain& form = CreateOn(Font::Present, kRNBQKBNR);
+  EXPECT_EQ(OpenMenuAndFind(form, "Copy position number").Caption(), "Copy position number (518)");
+  {
+    ScriptedDraws script(kBBQNNRKR);
+    form.btnNext->Click();
+  }
+  EXPECT_EQ(OpenMenuAndFind(form, "Copy position number").Caption(), "Copy position number (0)");
+  ExpectView(form, View::Diagram);
+}
+
+// A held clipboard: the items raise "Cannot open clipboard" as "Copy" does, the box
+// shows it and the window goes on; the clipboard keeps what it had.
+TEST_F(MainWindowTest, ContextMenuWithAHeldClipboardShowsTheErrorAndChangesNothing) {
+  TfrmMain& form = CreateOn(Font::Present, kRNBQKBNR);
+  fake_kit::desktop().clipboard = "earlier";
+  fake_kit::desktop().clipboard_held = true;
+  OpenMenuAndFind(form, "Copy FEN").Click();
+  OpenMenuAndFind(form, "Copy position number").Click();
+  EXPECT_EQ(ErrorBoxes(),
+            (std::vector<fake_kit::ErrorBox>{{"Quorvale", "Cannot open clipboard."},
+                                             {"Quorvale", "Cannot open clipboard."}}));
+  EXPECT_EQ(fake_kit::desktop().clipboard, "earlier");
+  EXPECT_EQ(BackRankLetters(), "RNBQKBNR");
+  ExpectView(form, View::Diagram);
+}
+
 }  // namespace
