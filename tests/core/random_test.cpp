@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 #include <set>
 
@@ -32,13 +33,18 @@ TEST(RandomSource, DrawsStayBelowTheBoundAndReachEveryValue) {
 }
 
 TEST(RandomSource, SeedFromClockIsTheUtcTimeOfDayInMilliseconds) {
-  const std::time_t before = std::time(nullptr);
+  // Read from the same clock as the seed: time() may run a tick behind it on Linux
+  // (it reads the coarse clock), which made this test fail near a second's turn.
+  const auto now = [] { return std::chrono::system_clock::now(); };
+  const auto before = now();
   Generate::SeedFromClock();
   const std::uint32_t seed = Generate::RandomState();
-  const std::time_t after = std::time(nullptr);
+  const auto after = now();
   ASSERT_LT(seed, 86'400'000u);
   // Whole seconds since midnight UTC, from the C library's calendar functions.
-  const auto seconds_of_day = [](std::time_t t) {
+  const auto seconds_of_day = [](std::chrono::system_clock::time_point point) {
+    const std::time_t t =
+        std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(point));
     const std::tm utc = *std::gmtime(&t);
     return static_cast<std::uint32_t>((utc.tm_hour * 60 + utc.tm_min) * 60 + utc.tm_sec);
   };
