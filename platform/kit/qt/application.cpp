@@ -63,11 +63,28 @@ bool PluginInstalled(const std::string& platform) {
   return false;
 }
 
+// The probe's connection to the X server, held until the toolkit has its own: an X
+// server whose last client leaves resets itself and refuses connections meanwhile, so
+// letting go first could make the toolkit's connection fail where the probe's did not.
+struct XProbe {
+  void* library = nullptr;
+  void* connection = nullptr;
+  void (*disconnect)(void*) = nullptr;
+
+  void Release() {
+    if (connection != nullptr) disconnect(connection);
+    if (library != nullptr) ::dlclose(library);
+    *this = {};
+  }
+};
+XProbe x_probe;
+
 // The X server in DISPLAY, asked as the toolkit's X platform asks it: through libxcb,
 // which that platform loads too, so the program needs it only where X is used.
 std::string XProblem() {
   const std::string display = Environment("DISPLAY");
   if (display.empty()) return "no X display (DISPLAY is not set)";
+  x_probe.Release();
   void* xcb = ::dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
   if (xcb == nullptr) return "the X client library libxcb.so.1 is missing";
   using Connect = void* (*)(const char*, int*);
@@ -75,16 +92,14 @@ std::string XProblem() {
   auto connect = reinterpret_cast<Connect>(::dlsym(xcb, "xcb_connect"));
   auto has_error = reinterpret_cast<Query>(::dlsym(xcb, "xcb_connection_has_error"));
   auto disconnect = reinterpret_cast<void (*)(void*)>(::dlsym(xcb, "xcb_disconnect"));
-  std::string problem;
   if (connect == nullptr || has_error == nullptr || disconnect == nullptr) {
-    problem = "the X client library libxcb.so.1 is unusable";
-  } else {
-    void* connection = connect(nullptr, nullptr);  // nullptr: the display in DISPLAY
-    if (has_error(connection) != 0) problem = "cannot open X display \"" + display + "\"";
-    disconnect(connection);  // also for a failed connection, which xcb allocated
+    ::dlclose(xcb);
+    return "the X client library libxcb.so.1 is unusable";
   }
-  ::dlclose(xcb);
-  return problem;
+  x_probe = {xcb, connect(nullptr, nullptr), disconnect};  // nullptr: the display in DISPLAY
+  if (has_error(x_probe.connection) == 0) return "";
+  x_probe.Release();  // a failed connection too is xcb's to free
+  return "cannot open X display \"" + display + "\"";
 }
 
 // The Wayland compositor's socket, found as libwayland-client finds it.
@@ -137,6 +152,7 @@ std::string Application::StartProblem() {
 }
 
 Application::Application(int& argc, char** argv) : native_(new Native(argc, argv)) {
+  x_probe.Release();  // the toolkit is connected now
   // The main form ends the program when it closes, not the last window: an error box
   // closed before the main form shows must not end anything.
   QApplication::setQuitOnLastWindowClosed(false);
