@@ -56,6 +56,7 @@ enum class Outcome {
   Box,         // the "Application Error" box, exit 1
   StderrBox,   // the box's two lines on standard error, exit 1
   StderrLine,  // one line naming the problem on standard error, exit 1
+  StderrGone,  // the same, into a pipe whose reader has gone: still exit 1
   Window,      // the main window, which Exit ends with code 0
 };
 
@@ -118,7 +119,16 @@ pid_t Start(const Scene& scene, const FaultCase& c, const fs::path& stderr_file)
   argv.push_back(nullptr);
   for (std::string& v : vars) envp.push_back(v.data());
   envp.push_back(nullptr);
-  const int err = ::open(stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  int err = -1;
+  if (c.outcome == Outcome::StderrGone) {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) == 0) {
+      ::close(ends[0]);
+      err = ends[1];
+    }
+  } else {
+    err = ::open(stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  }
   const pid_t pid = fork();
   if (pid == 0) {
     if (::chdir(scene.cwd.c_str()) != 0) _exit(126);
@@ -311,6 +321,9 @@ TEST_P(ReportFaults, EndInTheBoxOrAMessageWithCodeOne) {
       EXPECT_EQ(ReadFileBytes(stderr_file),
                 module + ": cannot open the window: " + std::string(c.text) + "\n");
       break;
+    case Outcome::StderrGone:
+      EXPECT_EQ(e2e::WaitExit(pid, 60s), 1) << "141 is a death by SIGPIPE";
+      break;
     case Outcome::Window: {
       const std::string window = e2e::WaitForWindow(" Quorvale", 60s);
       ASSERT_FALSE(window.empty()) << "no main window; exit code " << e2e::WaitExit(pid, 0ms);
@@ -364,6 +377,8 @@ INSTANTIATE_TEST_SUITE_P(
                   kWrongDisplayProblem.c_str(), NoReport},
         FaultCase{"WrongDisplayTest", kTest, Display::Wrong, Nothing, Outcome::StderrLine,
                   kWrongDisplayProblem.c_str(), FullReport},
+        FaultCase{"NoDisplayStderrReaderGone", kTest, Display::Unset, Nothing, Outcome::StderrGone,
+                  "", FullReport},
         FaultCase{"PlatformNotInstalled", kTest, Display::Xvfb, Nothing, Outcome::StderrLine,
                   "the toolkit's platform \"nosuchplatform\" is not installed", FullReport,
                   RLIM_INFINITY, "nosuchplatform"},
