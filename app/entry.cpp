@@ -1,5 +1,7 @@
 #include "app/entry.h"
 
+#include <cstdio>
+
 #include "distribution/test.h"
 #include "platform/kit/application.h"
 #include "platform/kit/desktop.h"
@@ -12,11 +14,11 @@
 namespace app {
 namespace {
 
-int FailWith(const std::string& class_name, const void* raise_address, const std::string& message) {
-  platform::ShowErrorBox("Application Error",
-                         ErrorBoxText(class_name, platform::ModuleFileName(),
-                                      platform::ImageOffset(raise_address), message));
-  return 1;
+// Text for standard error: lines ended the way the system's text streams end them.
+void PrintToStandardError(std::string text) {
+  for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fflush(stderr);
 }
 
 }  // namespace
@@ -28,20 +30,39 @@ int Run(int argc, char** argv) {
 
   const std::string argument = platform::FirstArgument(argc, argv);
 
-  // The toolkit needs its application object before any box can be shown; it shows
-  // nothing until the main window runs, so nothing appears while the test runs. It is
-  // given no arguments of the user's: the program has no options, and the toolkit's
-  // own (such as -reverse) would otherwise be taken out of the command line.
+  // The test comes first and needs no toolkit; the toolkit is started only once the
+  // error box or the window needs it, so a missing display cannot keep the report from
+  // being written.
+  std::string failure;
+  try {
+    if (AsksForTest(argument)) Test::RunTest();
+  } catch (const platform::Exception& e) {
+    failure = ErrorBoxText(e.ClassName(), platform::ModuleFileName(),
+                           platform::ImageOffset(e.RaiseAddress()), e.what());
+  } catch (const std::exception& e) {
+    failure = ErrorBoxText("Exception", platform::ModuleFileName(), platform::ImageOffset(nullptr),
+                           e.what());
+  }
+
+  // Without a display the toolkit cannot start (and may end the process trying), so
+  // what the user would have seen goes to standard error: the error box's lines, or
+  // the reason the window cannot open.
+  if (const std::string problem = platform::Application::StartProblem(); !problem.empty()) {
+    PrintToStandardError(failure.empty() ? platform::ModuleFileName() +
+                                               ": cannot open the window: " + problem + "\n"
+                                         : failure);
+    return 1;
+  }
+
+  // The toolkit is given no arguments of the user's: the program has no options, and
+  // the toolkit's own (such as -reverse) would otherwise be taken out of the command line.
   char program[] = "quorvale";
   int toolkit_argc = 1;
   char* toolkit_argv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : program, nullptr};
   platform::Application application(toolkit_argc, toolkit_argv);
-  try {
-    if (AsksForTest(argument)) Test::RunTest();
-  } catch (const platform::Exception& e) {
-    return FailWith(e.ClassName(), e.RaiseAddress(), e.what());
-  } catch (const std::exception& e) {
-    return FailWith("Exception", nullptr, e.what());
+  if (!failure.empty()) {
+    platform::ShowErrorBox("Application Error", failure);
+    return 1;
   }
   application.Initialize();
   application.CreateForm(Main::frmMain);

@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/kit/widgets.h"
@@ -19,6 +20,12 @@ class Application {
   Application& operator=(const Application&) = delete;
 
   static Application& Instance();
+
+  // What keeps the toolkit from starting in this environment (no display it can
+  // reach), as a few words for a message, or "" when it can start. Asked before the
+  // application object is made, because a toolkit that cannot open its display may end
+  // the process in the constructor.
+  static std::string StartProblem();
 
   // The toolkit is ready from construction on; this step shows nothing.
   void Initialize() {}

@@ -8,6 +8,15 @@
 // system's error number, never throws, and leaves buffering to TextFile.
 namespace platform::file_io {
 
+// Makes the faults of a write return as error numbers for the rest of the program's
+// life, where the system would otherwise end the program by a signal. Called first
+// thing at start.
+void KeepWriteFaultsAsErrors();
+
+// Opens the file for writing, created when it is missing and emptied when it exists.
+// On POSIX systems only a regular file with no other name is emptied: a symbolic or
+// hard link, a FIFO or a device at that name is refused as access denied (EACCES),
+// untouched, and the open never waits.
 int CreateOrTruncate(const std::string& path, std::intptr_t& handle);
 // Writes all bytes, going on after partial writes until done or failed.
 int WriteAll(std::intptr_t handle, const char* bytes, std::size_t count);

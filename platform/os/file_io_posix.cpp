@@ -1,15 +1,54 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 #include "platform/os/file_io.h"
 
 namespace platform::file_io {
 
+void KeepWriteFaultsAsErrors() {
+  // A reader that goes away and the file-size limit would otherwise end the program by
+  // a signal in the middle of a write; ignored, they come back from write() as EPIPE
+  // and EFBIG, which the report turns into its I/O error like any other.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
 int CreateOrTruncate(const std::string& path, std::intptr_t& handle) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return errno;
+  // The report replaces a file of its own name and nothing else. The name is not
+  // followed when it is a symbolic link, and the open does not wait for the reader of a
+  // FIFO or for a device; it does not empty anything either, because what stands there
+  // is known only once it is open.
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    // ELOOP: the name is a symbolic link (dangling or not). ENXIO: a FIFO that no one
+    // reads, or a device without its unit. Neither is a file the report may replace.
+    if (errno == ELOOP || errno == ENXIO) return EACCES;
+    return errno;
+  }
+  struct stat status;
+  if (::fstat(fd, &status) != 0) {
+    const int error = errno;
+    ::close(fd);
+    return error;
+  }
+  // Only a regular file with no other name is ours to empty: a FIFO or a device is no
+  // report, and emptying a hard link would empty the file behind its other names too.
+  if (!S_ISREG(status.st_mode) || status.st_nlink != 1) {
+    ::close(fd);
+    return EACCES;
+  }
+  // Writes to a regular file block as they should; the flag was only for the open.
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 || ::ftruncate(fd, 0) != 0) {
+    const int error = errno;
+    ::close(fd);
+    return error;
+  }
   handle = fd;
   return 0;
 }

@@ -1,9 +1,13 @@
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "../support/temp_dir.h"
@@ -58,10 +62,6 @@ INSTANTIATE_TEST_SUITE_P(
         ReportObstacle{"FolderAtPath",
                        [](const TempDir&) { fs::create_directory(platform::ReportPath()); }, 5,
                        "File access denied"},
-        ReportObstacle{
-            "DiskFull",
-            [](const TempDir&) { fs::create_symlink("/dev/full", platform::ReportPath()); }, ENOSPC,
-            "I/O error 28"},
         ReportObstacle{"WorkingFolderGone",
                        [](const TempDir& dir) {
                          fs::create_directory(dir / "gone");
@@ -69,19 +69,83 @@ INSTANTIATE_TEST_SUITE_P(
                          fs::remove(dir / "gone");
                        },
                        2, "File not found"},
+        // Whatever stands at the name besides a file of its own is refused before it is
+        // opened for writing or emptied: where the link points is never looked at.
+        ReportObstacle{
+            "SymlinkToFullDevice",
+            [](const TempDir&) { fs::create_symlink("/dev/full", platform::ReportPath()); }, 5,
+            "File access denied"},
         ReportObstacle{"DanglingSymlinkIntoMissingFolder",
                        [](const TempDir& dir) {
                          fs::create_symlink(dir / "no-such-folder" / "r.txt",
                                             platform::ReportPath());
                        },
-                       2, "File not found"},
-        ReportObstacle{"PathThroughAFile",
+                       5, "File access denied"},
+        ReportObstacle{"SymlinkThroughAFile",
                        [](const TempDir& dir) {
                          WriteFileBytes(dir / "plain", "");
                          fs::create_symlink(dir / "plain" / "r.txt", platform::ReportPath());
                        },
-                       3, "Invalid filename"}),
+                       5, "File access denied"},
+        ReportObstacle{"FifoWithoutReader",
+                       [](const TempDir&) { ASSERT_EQ(mkfifo(platform::ReportPath(), 0666), 0); },
+                       5, "File access denied"}),
     [](const testing::TestParamInfo<ReportObstacle>& info) { return info.param.name; });
+
+// A hard link shares its bytes with the file's other names: refused, it must not have
+// been emptied first.
+TEST_F(TallyTest, RefusedHardLinkKeepsTheSharedBytes) {
+  TempDir dir(/*enter=*/true);
+  WriteFileBytes(dir / "other", "kept\n");
+  fs::create_hard_link(dir / "other", platform::ReportPath());
+  EXPECT_THROW(::Test::WriteReport(), platform::EInOutError);
+  EXPECT_EQ(ReadFileBytes(dir / "other"), "kept\n");
+  EXPECT_EQ(fs::hard_link_count(dir / "other"), 2u);
+}
+
+// A FIFO with a reader opens at once; it is still no file, so nothing goes into it.
+TEST_F(TallyTest, FifoWithAReaderGetsNothing) {
+  TempDir dir(/*enter=*/true);
+  ASSERT_EQ(mkfifo(platform::ReportPath(), 0666), 0);
+  const int reader = ::open(platform::ReportPath(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  try {
+    ::Test::WriteReport();
+    ADD_FAILURE() << "no error raised";
+  } catch (const platform::EInOutError& e) {
+    EXPECT_STREQ(e.what(), "File access denied");
+  }
+  char byte;
+  EXPECT_EQ(::read(reader, &byte, 1), 0) << "bytes reached the FIFO";
+  ::close(reader);
+}
+
+// A full disk, reached without a link: a tmpfs of two pages, which the report outgrows.
+TEST_F(TallyTest, FullDiskKeepsTheBuffersThatFitted) {
+  TempDir dir;
+  fs::create_directory(dir / "small");
+  if (::mount("tmpfs", (dir / "small").c_str(), "tmpfs", 0, "size=8k") != 0)
+    GTEST_SKIP() << "cannot mount a tmpfs here (" << std::strerror(errno)
+                 << "); the full-disk case needs one";
+  const auto unmount = [&dir] { ::umount2((dir / "small").c_str(), MNT_DETACH); };
+  for (int slot = 1; slot <= ::Test::kSlots; ++slot) {  // a report of 18240 bytes
+    ::Test::TestPositions[slot] = Key("RNBQKBNR");
+    ::Test::TestCounts[slot] = 1000;
+  }
+  const fs::path previous = fs::current_path();
+  fs::current_path(dir / "small");
+  try {
+    ::Test::WriteReport();
+    ADD_FAILURE() << "no error raised";
+  } catch (const platform::EInOutError& e) {
+    EXPECT_EQ(e.ErrorCode, ENOSPC);
+    EXPECT_STREQ(e.what(), "I/O error 28");
+  }
+  const std::string kept = ReadFileBytes(platform::ReportPath());
+  fs::current_path(previous);
+  unmount();
+  EXPECT_EQ(kept.size(), 2 * platform::TextFile::kBufferSize);
+}
 
 TEST(IoResultFromOsError, MapsErrnoToTheRuntimesCodes) {
   struct Case {

@@ -6,6 +6,9 @@
 //   wine_helper clipread       print the clipboard's CF_TEXT bytes in hex, NUL included
 //   wine_helper clipset TEXT   make TEXT the clipboard's only content, as CF_TEXT
 //   wine_helper boxtext TITLE  print the text of the message box with that title
+//   wine_helper filehold FILE RELEASE READY
+//                              hold FILE open for writing, shared with no one, create
+//                              READY once it is open, and close FILE when RELEASE exists
 #include <windows.h>
 
 #include <cstdio>
@@ -39,6 +42,19 @@ int HoldClipboard(const char* release_file) {
   for (int i = 0; i < 12000 && GetFileAttributesA(release_file) == INVALID_FILE_ATTRIBUTES; ++i)
     Sleep(10);
   CloseClipboard();
+  return 0;
+}
+
+int HoldFile(const char* path, const char* release_file, const char* ready_file) {
+  HANDLE file =
+      CreateFileA(path, GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 1;
+  HANDLE ready = CreateFileA(ready_file, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (ready != INVALID_HANDLE_VALUE) CloseHandle(ready);
+  for (int i = 0; i < 12000 && GetFileAttributesA(release_file) == INVALID_FILE_ATTRIBUTES; ++i)
+    Sleep(10);
+  CloseHandle(file);
   return 0;
 }
 
@@ -89,5 +105,6 @@ int main(int argc, char** argv) {
   if (verb == "clipread") return ReadClipboard();
   if (verb == "clipset" && argc > 2) return SetClipboard(argv[2]);
   if (verb == "boxtext" && argc > 2) return BoxText(argv[2]);
+  if (verb == "filehold" && argc > 4) return HoldFile(argv[2], argv[3], argv[4]);
   return 2;
 }

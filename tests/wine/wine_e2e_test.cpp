@@ -125,6 +125,31 @@ TEST_F(WineTest, ReadOnlyReportShowsTheErrorBoxAndExitsWithOne) {
   EXPECT_EQ(ReadFileBytes(wine.Report()), "old report");
 }
 
+// A report that another program holds open fails with Windows' own number, and the
+// other program's file keeps its bytes.
+TEST_F(WineTest, ReportHeldOpenByAnotherProgramIsIoError32) {
+  WinePrefix wine;
+  WriteFileBytes(wine.Report(), "held elsewhere");
+  const fs::path release = wine.dir() / "release";
+  const fs::path holding = wine.dir() / "holding";
+  const pid_t holder = wine.StartHelper(
+      {"filehold", "c:\\test960.txt", "Z:" + release.string(), "Z:" + holding.string()});
+  for (int i = 0; i < 3000 && !fs::exists(holding); ++i) std::this_thread::sleep_for(10ms);
+  ASSERT_TRUE(fs::exists(holding)) << "the helper did not open the file";
+  const pid_t pid = wine.Start({"TEST"});
+  const std::string box = e2e::WaitForWindow("Application Error", 90s);
+  ASSERT_FALSE(box.empty()) << "no error box";
+  const std::string text = wine.BoxText("Application Error");
+  EXPECT_EQ(text.substr(0, 40), "Exception EInOutError in module quorvale");
+  EXPECT_NE(text.find(".\r\nI/O error 32."), std::string::npos) << text;
+  EXPECT_FALSE(e2e::WindowShown(" Quorvale"));
+  e2e::PressKey(box, "Return");
+  EXPECT_EQ(e2e::WaitExit(pid, 30s), 1);
+  WriteFileBytes(release, "");
+  EXPECT_EQ(e2e::WaitExit(holder, 30s), 0);
+  EXPECT_EQ(ReadFileBytes(wine.Report()), "held elsewhere");
+}
+
 TEST_F(WineTest, WithoutTheFontTheWindowStaysInTheTextView) {
   WinePrefix wine;
   const pid_t pid = wine.Start({});

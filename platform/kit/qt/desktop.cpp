@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
@@ -16,13 +17,24 @@ void PutClipboardText(const std::string& text) {
 }
 
 void ShowErrorBox(const std::string& title, const std::string& text) {
-  // Our texts end lines with CR LF, which a Qt label would show as a stray glyph.
-  QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  // The text can hold the program's file name, whose bytes are the system's spelling
+  // of it (UTF-8 here), not single-byte characters. Our texts end lines with CR LF,
+  // which a Qt label would show as a stray glyph.
+  QString shown = QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
   shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   while (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
   QMessageBox box(QMessageBox::Critical, QString::fromLatin1(title.c_str()), shown,
                   QMessageBox::Ok);
+  // A file name such as "<b>x" is a name, not markup.
+  box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
+  // Ctrl+C copies the box's text, as it does in the Windows message box, so the user
+  // can paste the message where help is asked for.
+  auto* copy = new QAction(&box);
+  copy->setShortcut(QKeySequence::Copy);
+  QObject::connect(copy, &QAction::triggered,
+                   [shown] { QGuiApplication::clipboard()->setText(shown + "\n"); });
+  box.addAction(copy);
   box.exec();
 }
 

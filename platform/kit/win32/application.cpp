@@ -6,6 +6,11 @@ struct Application::Native {
   bool terminated = false;
 };
 
+// A Windows program always has a desktop to show its windows on.
+std::string Application::StartProblem() {
+  return "";
+}
+
 Application::Application(int&, char**) : native_(new Native) {
   instance_ = this;
 }
