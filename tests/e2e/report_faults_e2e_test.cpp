@@ -24,7 +24,7 @@
 #include "../support/report_lines.h"
 #include "../support/temp_dir.h"
 #include "process.h"
-#include "window_layout.h"
+#include "window/frm_main_layout.h"
 #include "x11.h"
 
 extern char** environ;
@@ -327,7 +327,7 @@ TEST_P(ReportFaults, EndInTheBoxOrAMessageWithCodeOne) {
     case Outcome::Window: {
       const std::string window = e2e::WaitForWindow(" Quorvale", 60s);
       ASSERT_FALSE(window.empty()) << "no main window; exit code " << e2e::WaitExit(pid, 0ms);
-      e2e::ClickAt(window, e2e::kExitX, e2e::kButtonsY);
+      e2e::ClickButton(window, Main::layout::kExitButton);
       EXPECT_EQ(e2e::WaitExit(pid, 20s), 0);
       break;
     }
