@@ -62,7 +62,8 @@ TEST_F(Win32WindowTest, WithoutTheFontItStaysInTheTextView) {
   EXPECT_TRUE(form.FTextShown);
   EXPECT_EQ(form.btnSwitch->Caption(), "Diagram");
   EXPECT_FALSE(form.btnSwitch->Enabled());
-  EXPECT_EQ(form.reDiagram->Font(), (platform::FontSpec{"Courier New", 20, true}));
+  EXPECT_EQ(form.reDiagram->Font(),
+            (platform::FontSpec{"Courier New", 20, true, /*fixed_pitch=*/true}));
   EXPECT_EQ(form.reDiagram->Lines(), Rendered(Generate::FillText));
   form.btnNext->Click();
   EXPECT_TRUE(form.FTextShown);

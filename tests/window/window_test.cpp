@@ -20,7 +20,7 @@ LineList Rendered(void (*render)(LineList&)) {
 }
 
 const platform::FontSpec kDiagramFont = {"DiagramTTHabsburg", 36, false};
-const platform::FontSpec kTextFont = {"Courier New", 20, true};
+const platform::FontSpec kTextFont = {"Courier New", 20, true, /*fixed_pitch=*/true};
 
 struct ViewExpectation {
   bool text_shown;
