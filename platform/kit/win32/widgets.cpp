@@ -275,6 +275,13 @@ Form::Form(const FormStyle& style) : native_(new Native) {
                                   CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
                                   nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   SetWindowLongPtrA(native_->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  // The class's icons, named for the window too: the task bar and task switcher ask
+  // the window for them.
+  const auto class_icon = [this](int index) {
+    return static_cast<LPARAM>(GetClassLongPtrA(native_->hwnd, index));
+  };
+  SendMessageA(native_->hwnd, WM_SETICON, ICON_BIG, class_icon(GCLP_HICON));
+  SendMessageA(native_->hwnd, WM_SETICON, ICON_SMALL, class_icon(GCLP_HICONSM));
   font_ = style.font;
 }
 
