@@ -4,6 +4,7 @@
 //                              written, wait, and exit with its exit code
 //   wine_helper cliphold FILE  hold the clipboard open until FILE exists
 //   wine_helper clipread       print the clipboard's CF_TEXT bytes in hex, NUL included
+//   wine_helper clipseq        print the clipboard's sequence number
 //   wine_helper boxtext TITLE  print the text of the message box with that title
 //   wine_helper geometry TITLE the screen, the window's frame and client area, and the
 //                              resolution, of the window with that title
@@ -158,6 +159,10 @@ int main(int argc, char** argv) {
   if (verb == "launch") return Launch();
   if (verb == "cliphold" && argc > 2) return HoldClipboard(argv[2]);
   if (verb == "clipread") return ReadClipboard();
+  if (verb == "clipseq") {
+    std::printf("%lu\n", GetClipboardSequenceNumber());
+    return 0;
+  }
   if (verb == "boxtext" && argc > 2) return BoxText(argv[2]);
   if (verb == "geometry" && argc > 2) return Geometry(argv[2]);
   if (verb == "listing" && argc > 2) return Listing(argv[2]);

@@ -12,101 +12,13 @@
 #include "../e2e/x11.h"
 #include "../support/report_lines.h"
 #include "../support/temp_dir.h"
+#include "wine_prefix.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 using namespace e2e;  // the window's layout
-
-std::string FromHex(const std::string& hex) {
-  std::string bytes;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
-    bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-  return bytes;
-}
-
-std::string Required(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
-
-// One Wine prefix of its own, with or without the diagram font's file in its Fonts.
-class WinePrefix {
- public:
-  enum class Font { Missing, Present };
-
-  explicit WinePrefix(Font font = Font::Missing) {
-    e2e::Output({"cp", "-a", Required("QUORVALE_WINE_TEMPLATE"), prefix().string()});
-    if (font == Font::Present)
-      WriteFileBytes(DriveC() / "windows" / "Fonts" / "dgha____.ttf", "not really a font");
-  }
-  ~WinePrefix() { e2e::Output({"env", "WINEPREFIX=" + prefix().string(), "wineserver", "-k"}); }
-
-  fs::path prefix() const { return dir_ / "prefix"; }
-  fs::path DriveC() const { return prefix() / "drive_c"; }
-  fs::path Report() const { return DriveC() / "test960.txt"; }
-
-  std::vector<std::string> Env() const {
-    return {"WINEPREFIX=" + prefix().string(), "WINEDEBUG=-all"};
-  }
-
-  // Starts quorvale.exe with the arguments wine passes on.
-  pid_t Start(const std::vector<std::string>& arguments) {
-    std::vector<std::string> argv = {"wine", Exe()};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    return e2e::Spawn(argv, dir_.path(), Env());
-  }
-
-  // Starts quorvale.exe with exactly this Windows command line after its own path.
-  pid_t StartWithCommandLine(const std::string& tail) {
-    std::vector<std::string> env = Env();
-    env.push_back("QUORVALE_COMMAND_LINE=" + Exe() + " " + tail);
-    return e2e::Spawn({"wine", Helper(), "launch"}, dir_.path(), env);
-  }
-
-  // Runs the Windows helper in this prefix and returns what it printed.
-  std::string Helper(const std::vector<std::string>& arguments, int* code = nullptr) {
-    std::vector<std::string> argv = {"env"};
-    for (const std::string& var : Env()) argv.push_back(var);
-    argv.push_back("wine");
-    argv.push_back(Helper());
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    return e2e::Output(argv, code);
-  }
-
-  pid_t StartHelper(const std::vector<std::string>& arguments) {
-    std::vector<std::string> argv = {"wine", Helper()};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    return e2e::Spawn(argv, dir_.path(), Env());
-  }
-
-  // The clipboard's CF_TEXT up to its terminating NUL, which must be there.
-  std::string ClipboardBytes() {
-    std::string bytes = FromHex(Helper({"clipread"}));
-    if (bytes.empty() || bytes.back() != '\0') return "<no terminating NUL>";
-    bytes.pop_back();
-    return bytes;
-  }
-  std::string BoxText(const std::string& title) { return FromHex(Helper({"boxtext", title})); }
-
-  const TempDir& dir() const { return dir_; }
-
- private:
-  static std::string Exe() { return Required("QUORVALE_WINDOWS_BUILD") + "/quorvale.exe"; }
-  static std::string Helper() {
-    return Required("QUORVALE_WINDOWS_BUILD") + "/tests/wine_helper.exe";
-  }
-  TempDir dir_;
-};
-
-class WineTest : public testing::Test {
- protected:
-  void SetUp() override {
-    if (Required("QUORVALE_WINE_TEMPLATE").empty() || Required("QUORVALE_WINDOWS_BUILD").empty())
-      GTEST_SKIP() << "QUORVALE_WINE_TEMPLATE and QUORVALE_WINDOWS_BUILD are not set";
-  }
-};
 
 bool IsFullReport(const fs::path& path) {
   const auto lines = ParseReport(ReadFileBytes(path));

@@ -104,6 +104,22 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
         return reinterpret_cast<LRESULT>(native.background);
       }
       break;
+    case WM_ACTIVATE:
+      // Back in the form, the focus returns to the control that had it, as in a dialog;
+      // the system's own default would give it to the form and leave no button focused.
+      if (Form* form = Owner<Form>(hwnd)) {
+        HWND& focus = form->native().focus;
+        if (LOWORD(wparam) == WA_INACTIVE) {
+          HWND now = GetFocus();
+          if (now != nullptr && IsChild(hwnd, now)) focus = now;
+          return 0;
+        }
+        if (focus != nullptr && IsWindow(focus) && IsChild(hwnd, focus) && IsWindowEnabled(focus)) {
+          SetFocus(focus);
+          return 0;
+        }
+      }
+      break;
     case WM_CLOSE:
       // The form is destroyed by its owner once the message loop has ended.
       if (Form* form = Owner<Form>(hwnd)) Application::Instance().FormClosed(*form);

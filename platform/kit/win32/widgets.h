@@ -17,6 +17,7 @@ struct Form::Native {
   // is scaled by dpi / 96 as a whole.
   int dpi = 96;
   std::vector<Button*> buttons;
+  HWND focus = nullptr;  // the control that had the focus when the form was last active
 };
 
 struct Memo::Native {

@@ -1,0 +1,136 @@
+// The Linux build as a user meets it: real keys, other screen resolutions, where the
+// window opens, its icon.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "key_cases.h"
+#include "session.h"
+#include "x_window.h"
+
+namespace {
+
+using e2e::Session;
+
+class QtProgram : public e2e::KeyedProgram {
+ public:
+  std::string Start() override {
+    session_ = std::make_unique<Session>(std::vector<std::string>{}, Session::Font::Present);
+    return session_->WaitForMainWindow();
+  }
+  bool Running() override { return e2e::StillRunning(session_->pid()); }
+  int ExitCode() override { return session_->ExitCode(); }
+  // The time at which the clipboard's owner took it.
+  std::string ClipboardStamp() override {
+    return e2e::Output({"sh", "-c", "xclip -o -selection clipboard -t TIMESTAMP 2>/dev/null"});
+  }
+
+ private:
+  std::unique_ptr<Session> session_;
+};
+
+TEST(NativeKeys, TabShiftTabReturnAndSpaceWorkTheButtonsFromWhereverTheFocusIs) {
+  QtProgram program;
+  e2e::RunKeyCases(program);
+}
+
+// Pixels that are not the box's yellow, inside the box's border and outside the
+// buttons: the shown text.
+struct Ink {
+  int top = -1, bottom = -1, right = -1;  // the extreme rows and column with ink
+  int bands = 0;                          // runs of rows with ink: the shown lines
+};
+
+Ink InkOf(const e2e::Image& image, double scale) {
+  const auto s = [scale](int length) { return static_cast<int>(std::lround(length * scale)); };
+  const int border = s(3);
+  const auto on_button = [&](int x, int y) {
+    for (int left : {30, 122, 215, 347})
+      if (x >= s(left) - 2 && x < s(left + 75) + 2 && y >= s(481) - 2 && y < s(506) + 2)
+        return true;
+    return false;
+  };
+  Ink ink;
+  bool previous_row = false;
+  for (int y = border; y < image.height - border; ++y) {
+    bool row = false;
+    for (int x = border; x < image.width - border; ++x) {
+      if (image.At(x, y) == 0xFFFF00 || on_button(x, y)) continue;
+      row = true;
+      ink.right = std::max(ink.right, x);
+    }
+    if (row) {
+      if (ink.top < 0) ink.top = y;
+      ink.bottom = y;
+      if (!previous_row) ++ink.bands;
+    }
+    previous_row = row;
+  }
+  return ink;
+}
+
+TEST(NativeScreen, AtOneAndAHalfTheWholeFormScalesAndTheListingFitsAboveTheButtons) {
+  Session session({}, Session::Font::Missing, {"QT_SCALE_FACTOR=1.5"});
+  const std::string window = session.WaitForMainWindow();
+  ASSERT_FALSE(window.empty());
+  const e2e::Rect client = e2e::ClientRect(window);
+  EXPECT_NEAR(client.width, 687, 1);
+  EXPECT_NEAR(client.height, 785, 1);
+  const auto [screen_width, screen_height] = e2e::ScreenSize();
+  const e2e::Rect frame = e2e::FrameRect(window);
+  EXPECT_NEAR(frame.left, (screen_width - frame.width) / 2, 1);
+  EXPECT_NEAR(frame.top, (screen_height - frame.height) / 2, 1);
+
+  // The fourteen lines of the listing, two of them empty, all above the buttons and
+  // none cut at the right.
+  const Ink ink = InkOf(e2e::WindowImage(window), client.width / 458.0);
+  EXPECT_EQ(ink.bands, 12);
+  EXPECT_LT(ink.bottom, std::lround(481 * 1.5) - 2);
+  EXPECT_LT(ink.right, client.width - 10);
+  e2e::ClickAt(window, std::lround(e2e::kExitX * 1.5), std::lround(e2e::kButtonsY * 1.5));
+  EXPECT_EQ(session.ExitCode(), 0);
+}
+
+TEST(NativeScreen, AtNinetySixTheFrameIsCentred) {
+  Session session({});
+  const std::string window = session.WaitForMainWindow();
+  ASSERT_FALSE(window.empty());
+  const auto [screen_width, screen_height] = e2e::ScreenSize();
+  const e2e::Rect frame = e2e::FrameRect(window);
+  EXPECT_NEAR(frame.left, (screen_width - frame.width) / 2, 1);
+  EXPECT_NEAR(frame.top, (screen_height - frame.height) / 2, 1);
+  const Ink ink = InkOf(e2e::WindowImage(window), 1.0);
+  EXPECT_EQ(ink.bands, 12);
+  EXPECT_LT(ink.bottom, 481 - 2);
+  e2e::ClickAt(window, e2e::kExitX, e2e::kButtonsY);
+  EXPECT_EQ(session.ExitCode(), 0);
+}
+
+TEST(NativeScreen, AWindowTallerThanTheScreenKeepsItsTitleBarOnIt) {
+  Session session({}, Session::Font::Missing, {"QT_SCALE_FACTOR=2"});
+  const std::string window = session.WaitForMainWindow();
+  ASSERT_FALSE(window.empty());
+  const auto [screen_width, screen_height] = e2e::ScreenSize();
+  const e2e::Rect frame = e2e::FrameRect(window);
+  ASSERT_GT(frame.height, screen_height);
+  EXPECT_EQ(frame.top, 0);
+  EXPECT_NEAR(frame.left, (screen_width - frame.width) / 2, 1);
+  e2e::CloseFromTitleBar(window);
+  EXPECT_EQ(session.ExitCode(), 0);
+}
+
+TEST(NativeLook, TheWindowCarriesTheProgramsIcon) {
+  Session session({});
+  const std::string window = session.WaitForMainWindow();
+  ASSERT_FALSE(window.empty());
+  const e2e::Image icon = e2e::WindowIcon(window);
+  ASSERT_GE(icon.width, 32);
+  // Our icon: a yellow board with dark blue squares, as in data/quorvale.svg.
+  EXPECT_EQ(icon.At(icon.width * 26 / 64, icon.height * 5 / 64) & 0xFFFFFF, 0xFFFF00u);
+  EXPECT_EQ(icon.At(icon.width * 14 / 64, icon.height * 14 / 64) & 0xFFFFFF, 0x0A246Au);
+  e2e::CloseFromTitleBar(window);
+  EXPECT_EQ(session.ExitCode(), 0);
+}
+
+}  // namespace
