@@ -109,19 +109,32 @@ inline Image BoxImage(const std::string& window) {
   return box;
 }
 
+// True when the view shows other lines: more than a blinking caret's pixels differ. An
+// image not taken (the window is going) tells nothing.
+inline bool Changed(const Image& before, const Image& now) {
+  if (now.pixels.size() != before.pixels.size()) return false;
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < now.pixels.size(); ++i)
+    differing += now.pixels[i] != before.pixels[i];
+  return differing > 400;
+}
+
 inline std::size_t LineCount(const std::string& text) {
   std::size_t lines = 0;
   for (char c : text) lines += c == '\n';
   return lines;
 }
 
-// Clicks "Copy" with the mouse and returns the clipboard's new text.
+// Clicks "Copy" with the mouse and returns the clipboard's new text, or "<ended>" when
+// the program ended instead (a closing window repaints as its controls go).
 inline std::string CopyByMouse(KeyedProgram& program, const std::string& window) {
   const std::string stamp = program.ClipboardStamp();
   ClickIn(window, kCopyX, kButtonsY);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (program.ClipboardStamp() == stamp && std::chrono::steady_clock::now() < deadline)
+  while (program.ClipboardStamp() == stamp && std::chrono::steady_clock::now() < deadline) {
+    if (!program.Running()) return "<ended>";
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
   return ClipboardText();
 }
 
@@ -141,8 +154,9 @@ inline Fired PressAndSee(KeyedProgram& program, const std::string& window, const
   while (std::chrono::steady_clock::now() < deadline) {
     if (!program.Running()) return Fired::Exit;
     if (program.ClipboardStamp() != stamp) return Fired::Copy;
-    if (BoxImage(window).pixels != shown.pixels) {
+    if (Changed(shown, BoxImage(window))) {
       const std::string after = CopyByMouse(program, window);
+      if (after == "<ended>") return Fired::Exit;
       return LineCount(after) != LineCount(before) ? Fired::Switch : Fired::Next;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -145,8 +145,8 @@ TEST_F(NativeWineTest, WithoutCourierNewTheListingIsInAFixedPitchStandIn) {
 TEST_F(NativeWineTest, TheExeCarriesItsIconVersionAndManifestAndTheWindowTheIcon) {
   WinePrefix wine;
   const std::string resources = wine.Helper({"resources", "Z:" + WinePrefix::Exe()});
-  EXPECT_NE(resources.find("ProductName=Quorvale\n"), std::string::npos) << resources;
-  EXPECT_NE(resources.find("FileVersion=" QUORVALE_VERSION "\n"), std::string::npos) << resources;
+  EXPECT_NE(resources.find("ProductName=Quorvale\r\n"), std::string::npos) << resources;
+  EXPECT_NE(resources.find("FileVersion=" QUORVALE_VERSION "\r\n"), std::string::npos) << resources;
   EXPECT_NE(resources.find("FileDescription=Quorvale"), std::string::npos) << resources;
   for (const char* size : {"icon16=loads", "icon32=loads", "icon48=loads"})
     EXPECT_NE(resources.find(size), std::string::npos) << resources;
