@@ -170,6 +170,11 @@ inline void RunKeyCases(KeyedProgram& program) {
   for (const KeyCase& c : KeyCases()) {
     SCOPED_TRACE(c.name);
     if (window.empty() || !program.Running()) {
+      // The X server drops an ended program's window a little later: the new one must
+      // not be taken for it.
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (WindowShown(" Quorvale") && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
       window = program.Start();
       ASSERT_FALSE(window.empty()) << "the main window did not open";
       Output({"xdotool", "windowfocus", "--sync", window});
