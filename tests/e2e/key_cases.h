@@ -146,7 +146,14 @@ inline Fired PressAndSee(KeyedProgram& program, const std::string& window, const
     ClickIn(window, 229, 200);
   else
     CopyByMouse(program, window);  // seen through, so its copy is not taken for the keys'
-  const std::string stamp = program.ClipboardStamp();
+  // A clipboard that a fresh program's first copy has just given it settles first.
+  std::string stamp = program.ClipboardStamp();
+  for (int i = 0; i < 30; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::string now = program.ClipboardStamp();
+    if (now == stamp) break;
+    stamp = now;
+  }
   const Image shown = BoxImage(window);
   for (const std::string& key : c.keys) Output({"xdotool", "key", key});
 
