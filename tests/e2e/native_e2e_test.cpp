@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include "key_cases.h"
 #include "session.h"
@@ -131,6 +133,57 @@ TEST(NativeLook, TheWindowCarriesTheProgramsIcon) {
   EXPECT_EQ(icon.At(icon.width * 14 / 64, icon.height * 14 / 64) & 0xFFFFFF, 0x0A246Au);
   e2e::CloseFromTitleBar(window);
   EXPECT_EQ(session.ExitCode(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// twm, a small window manager that frames windows with a title bar, placing each where
+// the program asks, for as long as it lives.
+class WindowManager {
+ public:
+  WindowManager() {
+    WriteFileBytes(dir_ / "twmrc", "UsePPosition \"on\"\nRandomPlacement\nNoGrabServer\n");
+    pid_ = e2e::Spawn({"twm", "-f", (dir_ / "twmrc").string()}, dir_.path());
+  }
+  ~WindowManager() { e2e::WaitExit(pid_, std::chrono::milliseconds(0)); }
+  bool Running() const { return e2e::StillRunning(pid_); }
+
+ private:
+  TempDir dir_;
+  pid_t pid_;
+};
+
+TEST(NativeScreen, UnderAWindowManagerTheFrameIsCentredAndKeepsItsTitleBarOnScreen) {
+  if (e2e::Output({"sh", "-c", "command -v twm || true"}).empty()) GTEST_SKIP() << "no twm";
+  WindowManager manager;
+  for (const char* scale : {"QT_SCALE_FACTOR=1", "QT_SCALE_FACTOR=2"}) {
+    SCOPED_TRACE(scale);
+    Session session({}, Session::Font::Missing, {scale});
+    const std::string window = session.WaitForMainWindow();
+    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(manager.Running());
+    const auto [screen_width, screen_height] = e2e::ScreenSize();
+    // The frame is the client area with the title bar above it; wait until the window
+    // manager has framed it and the program has centred the frame.
+    e2e::Rect frame, client;
+    const auto centred = [&] {
+      frame = e2e::FrameRect(window);
+      client = e2e::ClientRect(window);
+      const int top = std::max(0, (screen_height - frame.height) / 2);
+      return frame.height > client.height && std::abs(frame.top - top) <= 2 &&
+             std::abs(frame.left - (screen_width - frame.width) / 2) <= 2;
+    };
+    for (int i = 0; i < 200 && !centred(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(centred()) << "frame " << frame.left << "," << frame.top << " " << frame.width
+                           << "x" << frame.height << ", client at " << client.left << ","
+                           << client.top;
+    EXPECT_GE(frame.top, 0);
+    e2e::CloseFromTitleBar(window);
+    EXPECT_EQ(session.ExitCode(), 0);
+  }
 }
 
 }  // namespace

@@ -28,13 +28,15 @@ DisplayPtr Open() {
   return static_cast<::Window>(std::stoul(window));
 }
 
-Rect OnRoot(Display* display, ::Window window) {
+// The window's area on the root window; with its border when `outer`.
+Rect OnRoot(Display* display, ::Window window, bool outer = false) {
   XWindowAttributes attributes{};
   if (!XGetWindowAttributes(display, window, &attributes)) return {};
   int x = 0, y = 0;
   ::Window child = 0;
   XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
-  return {x, y, attributes.width, attributes.height};
+  const int border = outer ? attributes.border_width : 0;
+  return {x - border, y - border, attributes.width + 2 * border, attributes.height + 2 * border};
 }
 
 }  // namespace
@@ -104,7 +106,7 @@ Rect FrameRect(const std::string& window) {
     if (parent == root || parent == 0) break;
     at = parent;
   }
-  return OnRoot(display.get(), at);
+  return OnRoot(display.get(), at, /*outer=*/true);
 }
 
 std::pair<int, int> ScreenSize() {

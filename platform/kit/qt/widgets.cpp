@@ -95,16 +95,18 @@ void QtFormWidget::CentreOnScreen() {
   // bar, on the screen, so that it can still be moved.
   move(std::max(area.left(), area.left() + (area.width() - frame.width()) / 2),
        std::max(area.top(), area.top() + (area.height() - frame.height()) / 2));
-  centre_with_frame_ = frame == geometry();
+  centre_with_frame_ = frame.size() == size();  // no frame known yet
 }
 
 bool QtFormWidget::event(QEvent* event) {
-  // The frame's size is known only once the window manager has framed the window, by
-  // its first painting at the latest. Without a window manager there is no frame.
-  if (event->type() == QEvent::Paint && centre_with_frame_) {
-    centre_with_frame_ = false;
-    if (frameGeometry() != geometry()) CentreOnScreen();
-  }
+  // The frame's size is known only once the window manager has framed the window: it
+  // moves the window into its frame, paints and activates it. Without a window manager
+  // there is no frame, and the first centring stands.
+  const QEvent::Type type = event->type();
+  if (centre_with_frame_ &&
+      (type == QEvent::Move || type == QEvent::Paint || type == QEvent::WindowActivate) &&
+      frameGeometry().size() != size())
+    CentreOnScreen();
   return QWidget::event(event);
 }
 
