@@ -87,7 +87,8 @@ class KeyedProgram {
   virtual bool Running() = 0;
   // The program's exit code once it has ended.
   virtual int ExitCode() = 0;
-  // Changes whenever a program puts something on the clipboard, the same text again too.
+  // Changes whenever a program puts something on the clipboard, the same text again too;
+  // empty while no program holds it.
   virtual std::string ClipboardStamp() = 0;
 };
 
@@ -131,7 +132,10 @@ inline std::string CopyByMouse(KeyedProgram& program, const std::string& window)
   const std::string stamp = program.ClipboardStamp();
   ClickIn(window, kCopyX, kButtonsY);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (program.ClipboardStamp() == stamp && std::chrono::steady_clock::now() < deadline) {
+  // No stamp at all is no copy either: an ended program's clipboard going away.
+  for (std::string now = program.ClipboardStamp();
+       (now == stamp || now.empty()) && std::chrono::steady_clock::now() < deadline;
+       now = program.ClipboardStamp()) {
     if (!program.Running()) return "<ended>";
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
@@ -160,7 +164,9 @@ inline Fired PressAndSee(KeyedProgram& program, const std::string& window, const
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
   while (std::chrono::steady_clock::now() < deadline) {
     if (!program.Running()) return Fired::Exit;
-    if (program.ClipboardStamp() != stamp) return Fired::Copy;
+    // A program that ends gives the clipboard up: no stamp, and no copy.
+    if (const std::string now = program.ClipboardStamp(); now != stamp && !now.empty())
+      return Fired::Copy;
     if (Changed(shown, BoxImage(window))) {
       const std::string after = CopyByMouse(program, window);
       if (after == "<ended>") return Fired::Exit;
