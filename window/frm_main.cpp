@@ -15,7 +15,9 @@ namespace {
 constexpr platform::Rgb clYellow = {255, 255, 0};
 
 const platform::FontSpec kDiagramFont = {"DiagramTTHabsburg", 36, false};
-const platform::FontSpec kTextFont = {"Courier New", 20, true};
+// The listing lines up in columns: where "Courier New" is missing, a stand-in of fixed
+// pitch keeps them.
+const platform::FontSpec kTextFont = {"Courier New", 20, true, /*fixed_pitch=*/true};
 
 }  // namespace
 

@@ -23,6 +23,9 @@ struct FontSpec {
   std::string name;
   int points;
   bool bold;
+  // Asks for a face of one character width, so that a stand-in for a missing face is
+  // one too and columns of text still line up.
+  bool fixed_pitch = false;
   bool operator==(const FontSpec&) const = default;
 };
 

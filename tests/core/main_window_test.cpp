@@ -141,7 +141,7 @@ struct ViewExpectation {
 
 ViewExpectation Expected(View view) {
   const platform::FontSpec diagram_font = {"DiagramTTHabsburg", 36, false};
-  const platform::FontSpec text_font = {"Courier New", 20, true};
+  const platform::FontSpec text_font = {"Courier New", 20, true, /*fixed_pitch=*/true};
   switch (view) {
     case View::Diagram:
       return {false, "Text", true, diagram_font, Generate::FillDiagram};

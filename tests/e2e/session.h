@@ -19,7 +19,8 @@ class Session : public RunningWindow {
  public:
   enum class Font { Missing, Present };
 
-  explicit Session(std::vector<std::string> arguments, Font font = Font::Missing) {
+  explicit Session(std::vector<std::string> arguments, Font font = Font::Missing,
+                   std::vector<std::string> env = {}) {
     if (font == Font::Present) {
       std::filesystem::create_directories(dir_ / "data" / "fonts");
       WriteFileBytes(dir_ / "data" / "fonts" / "dgha____.ttf", "not really a font");
@@ -29,9 +30,10 @@ class Session : public RunningWindow {
     std::filesystem::permissions(dir_ / "runtime", std::filesystem::perms::owner_all);
     std::vector<std::string> argv = {Binary()};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    pid_ = Spawn(argv, dir_.path(),
-                 {"HOME=" + dir_.path().string(), "XDG_DATA_HOME=" + (dir_ / "data").string(),
-                  "XDG_RUNTIME_DIR=" + (dir_ / "runtime").string()});
+    env.push_back("HOME=" + dir_.path().string());
+    env.push_back("XDG_DATA_HOME=" + (dir_ / "data").string());
+    env.push_back("XDG_RUNTIME_DIR=" + (dir_ / "runtime").string());
+    pid_ = Spawn(argv, dir_.path(), env);
   }
   ~Session() {
     if (StillRunning(pid_)) WaitExit(pid_, std::chrono::milliseconds(0));

@@ -84,8 +84,9 @@ TEST_F(Win32WindowTest, EachViewsFontLinesAndColoursReachTheControl) {
     const char* caption;
     void (*render)(LineList&);
   };
-  for (const View& view : {View{{"DiagramTTHabsburg", 36, false}, "Text", Generate::FillDiagram},
-                           View{{"Courier New", 20, true}, "Diagram", Generate::FillText}}) {
+  for (const View& view :
+       {View{{"DiagramTTHabsburg", 36, false}, "Text", Generate::FillDiagram},
+        View{{"Courier New", 20, true, /*fixed_pitch=*/true}, "Diagram", Generate::FillText}}) {
     SCOPED_TRACE(view.font.name);
     if (view.font.bold) form.btnSwitch->Click();
     EXPECT_EQ(platform::DescribeFont(reinterpret_cast<HFONT>(SendMessageA(box, WM_GETFONT, 0, 0))),

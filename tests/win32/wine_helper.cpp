@@ -5,10 +5,16 @@
 //   wine_helper cliphold FILE  hold the clipboard open until FILE exists
 //   wine_helper clipread       print the clipboard's CF_TEXT bytes in hex, NUL included
 //   wine_helper clipset TEXT   make TEXT the clipboard's only content, as CF_TEXT
+//   wine_helper clipseq        print the clipboard's sequence number
 //   wine_helper boxtext TITLE  print the text of the message box with that title
 //   wine_helper filehold FILE RELEASE READY
 //                              hold FILE open for writing, shared with no one, create
 //                              READY once it is open, and close FILE when RELEASE exists
+//   wine_helper geometry TITLE the screen, the window's frame and client area, and the
+//                              resolution, of the window with that title
+//   wine_helper listing TITLE  where the text box of that window draws each character,
+//                              and the top of its buttons
+//   wine_helper resources EXE  the exe's version strings, icon and manifest
 #include <windows.h>
 
 #include <cstdio>
@@ -96,6 +102,87 @@ int BoxText(const char* title) {
   return 0;
 }
 
+int Geometry(const char* title) {
+  HWND window = FindWindowA(nullptr, title);
+  if (window == nullptr) return 1;
+  RECT frame, client;
+  GetWindowRect(window, &frame);
+  GetClientRect(window, &client);
+  POINT origin = {0, 0};
+  ClientToScreen(window, &origin);
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  std::printf("screen %d %d dpi %d frame %ld %ld %ld %ld client %ld %ld at %ld %ld\n",
+              GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), dpi, frame.left,
+              frame.top, frame.right - frame.left, frame.bottom - frame.top, client.right,
+              client.bottom, origin.x, origin.y);
+  return 0;
+}
+
+// One line per line of the box: "line Y X..." with the box's own coordinates of every
+// character's top left corner; then "box WIDTH HEIGHT" of its client area and
+// "buttons TOP" for the highest button's top, in the box's coordinates.
+int Listing(const char* title) {
+  HWND window = FindWindowA(nullptr, title);
+  HWND box = window != nullptr ? FindWindowExA(window, nullptr, "Edit", nullptr) : nullptr;
+  if (box == nullptr) return 1;
+  const int lines = static_cast<int>(SendMessageA(box, EM_GETLINECOUNT, 0, 0));
+  for (int line = 0; line < lines; ++line) {
+    const int start = static_cast<int>(SendMessageA(box, EM_LINEINDEX, line, 0));
+    const int length = static_cast<int>(SendMessageA(box, EM_LINELENGTH, start, 0));
+    const LRESULT first = SendMessageA(box, EM_POSFROMCHAR, start, 0);
+    std::printf("line %d", static_cast<short>(HIWORD(first)));
+    for (int i = 0; i < length; ++i)
+      std::printf(" %d",
+                  static_cast<short>(LOWORD(SendMessageA(box, EM_POSFROMCHAR, start + i, 0))));
+    std::printf("\n");
+  }
+  RECT client;
+  GetClientRect(box, &client);
+  std::printf("box %ld %ld\n", client.right, client.bottom);
+  LONG top = client.bottom;
+  for (HWND b = FindWindowExA(window, nullptr, "Button", nullptr); b != nullptr;
+       b = FindWindowExA(window, b, "Button", nullptr)) {
+    RECT r;
+    GetWindowRect(b, &r);
+    MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&r), 2);
+    if (r.top < top) top = r.top;
+  }
+  std::printf("buttons %ld\n", top);
+  return 0;
+}
+
+int Resources(const char* exe) {
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeA(exe, &ignored);
+  std::string info(size, '\0');
+  if (size == 0 || !GetFileVersionInfoA(exe, 0, size, info.data())) return 1;
+  for (const char* name : {"ProductName", "ProductVersion", "FileVersion", "FileDescription"}) {
+    char* value = nullptr;
+    UINT length = 0;
+    const std::string key = std::string("\\StringFileInfo\\040904E4\\") + name;
+    if (VerQueryValueA(info.data(), key.c_str(), reinterpret_cast<void**>(&value), &length))
+      std::printf("%s=%s\n", name, value);
+  }
+  HMODULE module = LoadLibraryExA(exe, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (module == nullptr) return 2;
+  std::printf("icon=%s\n", FindResourceA(module, "MAINICON", RT_GROUP_ICON) ? "yes" : "no");
+  for (int size : {16, 32, 48}) {
+    HANDLE icon = LoadImageA(module, "MAINICON", IMAGE_ICON, size, size, 0);
+    std::printf("icon%d=%s\n", size, icon != nullptr ? "loads" : "fails");
+    if (icon != nullptr) DestroyIcon(static_cast<HICON>(icon));
+  }
+  if (HRSRC manifest = FindResourceA(module, MAKEINTRESOURCEA(1), RT_MANIFEST)) {
+    const char* text = static_cast<const char*>(LockResource(LoadResource(module, manifest)));
+    const std::string xml(text, SizeofResource(module, manifest));
+    std::printf("manifest dpiAware=%s\n",
+                xml.find(">true</dpiAware>") != std::string::npos ? "true" : "no");
+  }
+  FreeLibrary(module);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,5 +193,12 @@ int main(int argc, char** argv) {
   if (verb == "clipset" && argc > 2) return SetClipboard(argv[2]);
   if (verb == "boxtext" && argc > 2) return BoxText(argv[2]);
   if (verb == "filehold" && argc > 4) return HoldFile(argv[2], argv[3], argv[4]);
+  if (verb == "clipseq") {
+    std::printf("%lu\n", GetClipboardSequenceNumber());
+    return 0;
+  }
+  if (verb == "geometry" && argc > 2) return Geometry(argv[2]);
+  if (verb == "listing" && argc > 2) return Listing(argv[2]);
+  if (verb == "resources" && argc > 2) return Resources(argv[2]);
   return 2;
 }

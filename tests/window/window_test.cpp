@@ -38,11 +38,13 @@ TEST_F(WindowTest, EachViewsFontAndLinesReachTheWidget) {
     const char* family;
     int points;
     bool bold;
+    bool fixed_pitch;
     const char* caption;
     void (*render)(LineList&);
   };
-  for (const View& view : {View{"DiagramTTHabsburg", 36, false, "Text", Generate::FillDiagram},
-                           View{"Courier New", 20, true, "Diagram", Generate::FillText}}) {
+  for (const View& view :
+       {View{"DiagramTTHabsburg", 36, false, false, "Text", Generate::FillDiagram},
+        View{"Courier New", 20, true, true, "Diagram", Generate::FillText}}) {
     SCOPED_TRACE(view.family);
     if (view.bold) form.btnSwitch->Click();
     const QFont font = box->font();
@@ -50,7 +52,9 @@ TEST_F(WindowTest, EachViewsFontAndLinesReachTheWidget) {
     EXPECT_EQ(font.pointSize(), view.points);
     EXPECT_EQ(font.bold(), view.bold);
     EXPECT_FALSE(font.italic() || font.underline() || font.strikeOut());
-    EXPECT_EQ(form.reDiagram->Font(), (platform::FontSpec{view.family, view.points, view.bold}));
+    EXPECT_EQ(font.fixedPitch(), view.fixed_pitch);
+    EXPECT_EQ(form.reDiagram->Font(),
+              (platform::FontSpec{view.family, view.points, view.bold, view.fixed_pitch}));
     const LineList lines = Rendered(view.render);
     EXPECT_EQ(box->blockCount(), static_cast<int>(lines.size()));
     EXPECT_EQ(form.reDiagram->Lines(), lines);

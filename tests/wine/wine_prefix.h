@@ -73,6 +73,15 @@ class WinePrefix {
     return e2e::Output(argv, code);
   }
 
+  // Runs a Windows program (such as reg) in this prefix to its end.
+  std::string Wine(const std::vector<std::string>& arguments, int* code = nullptr) {
+    std::vector<std::string> argv = {"env"};
+    for (const std::string& var : Env()) argv.push_back(var);
+    argv.push_back("wine");
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return e2e::Output(argv, code);
+  }
+
   // Starts the Windows helper in this prefix; with `output`, its output goes to the pipe
   // *output, so the caller can wait for what it prints.
   pid_t StartHelper(const std::vector<std::string>& arguments, int* output = nullptr) {
@@ -92,9 +101,9 @@ class WinePrefix {
   std::string BoxText(const std::string& title) { return FromHex(Helper({"boxtext", title})); }
 
   const TempDir& dir() const { return dir_; }
+  static std::string Exe() { return Required("QUORVALE_WINDOWS_BUILD") + "/quorvale.exe"; }
 
  private:
-  static std::string Exe() { return Required("QUORVALE_WINDOWS_BUILD") + "/quorvale.exe"; }
   static std::string Helper() {
     return Required("QUORVALE_WINDOWS_BUILD") + "/tests/wine_helper.exe";
   }

@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSvgRenderer>
+#include <algorithm>
 
 #include "platform/kit/application.h"
 
@@ -28,7 +32,28 @@ QFont ToQFont(const FontSpec& wanted) {
   font.setItalic(false);
   font.setUnderline(false);
   font.setStrikeOut(false);
+  if (wanted.fixed_pitch) {
+    // fontconfig then stands in a monospaced face when the named one is missing.
+    font.setFixedPitch(true);
+    font.setStyleHint(QFont::TypeWriter);
+  }
   return font;
+}
+
+// The program's icon, drawn from its SVG at the sizes a desktop shows.
+QIcon ProgramIcon() {
+  QSvgRenderer svg(QStringLiteral(":/quorvale/quorvale.svg"));
+  QIcon icon;
+  if (!svg.isValid()) return icon;
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    svg.render(&painter);
+    painter.end();
+    icon.addPixmap(pixmap);
+  }
+  return icon;
 }
 
 QColor ToQColor(SystemColor color) {
@@ -101,6 +126,39 @@ void QtFormWidget::closeEvent(QCloseEvent* event) {
   Application::Instance().FormClosed(owner_);
 }
 
+void QtFormWidget::CentreOnScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  const QRect frame = frameGeometry();  // before the first showing, the client area
+  // A window larger than the screen keeps its top left corner, and with it the title
+  // bar, on the screen, so that it can still be moved.
+  move(std::max(area.left(), area.left() + (area.width() - frame.width()) / 2),
+       std::max(area.top(), area.top() + (area.height() - frame.height()) / 2));
+  centre_with_frame_ = frame.size() == size();  // no frame known yet
+}
+
+bool QtFormWidget::event(QEvent* event) {
+  // The frame's size is known only once the window manager has framed the window: it
+  // moves the window into its frame, paints and activates it. Without a window manager
+  // there is no frame, and the first centring stands.
+  const QEvent::Type type = event->type();
+  if (centre_with_frame_ &&
+      (type == QEvent::Move || type == QEvent::Paint || type == QEvent::WindowActivate) &&
+      frameGeometry().size() != size())
+    CentreOnScreen();
+  return QWidget::event(event);
+}
+
+void QtPushButton::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
+}
+
 // Memo
 
 Memo::Memo(Form& owner, const MemoStyle& style) : native_(new Native{nullptr}) {
@@ -141,7 +199,7 @@ void Memo::SetFont(const FontSpec& font) {
 
 FontSpec Memo::Font() const {
   const QFont font = native_->widget->font();
-  return {Bytes(font.family()), font.pointSize(), font.bold()};
+  return {Bytes(font.family()), font.pointSize(), font.bold(), font.fixedPitch()};
 }
 
 void Memo::SetLines(const LineList& lines) {
@@ -161,7 +219,7 @@ LineList Memo::Lines() const {
 // Button
 
 Button::Button(Form& owner, const ButtonStyle& style) : native_(new Native{nullptr}) {
-  auto* button = new QPushButton(Latin1(style.caption), owner.native().widget);
+  auto* button = new QtPushButton(Latin1(style.caption), owner.native().widget);
   native_->widget = button;
   Place(button, style.bounds);
   button->setAutoDefault(false);
@@ -202,6 +260,7 @@ Form::Form(const FormStyle& style) : native_(new Native{nullptr}) {
                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                          Qt::WindowCloseButtonHint);
   widget->setWindowTitle(Latin1(style.caption));
+  widget->setWindowIcon(ProgramIcon());
   widget->setFixedSize(style.client_width, style.client_height);
   font_ = style.font;
   widget->setFont(ToQFont(font_));
@@ -231,13 +290,8 @@ Button& Form::AddButton(const ButtonStyle& style) {
 }
 
 void Form::Show() {
-  QWidget* widget = native_->widget;
-  if (!widget->isVisible()) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      const QRect area = screen->availableGeometry();
-      widget->move(area.center() - widget->rect().center());
-    }
-  }
+  QtFormWidget* widget = native_->widget;
+  if (!widget->isVisible()) widget->CentreOnScreen();
   widget->show();
   if (!tab_stops_.empty()) tab_stops_.front().button->native().widget->setFocus();
 }

@@ -27,7 +27,9 @@ void Application::Run() {
     forms_.front()->Show();
     MSG message;
     while (!native_->terminated && GetMessageA(&message, nullptr, 0, 0) > 0) {
-      // Tab and Shift+Tab go round the buttons, as in a dialog.
+      // Return clicks the focused button; Tab and Shift+Tab go round the buttons and
+      // Space clicks the focused one, as in a dialog.
+      if (HandleButtonKey(*forms_.front(), message)) continue;
       if (IsDialogMessageA(main, &message)) continue;
       TranslateMessage(&message);
       DispatchMessageA(&message);

@@ -12,6 +12,8 @@ namespace {
 constexpr char kFormClass[] = "QuorvaleForm";
 constexpr DWORD kFormStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+// The icon resource's name, as the exe's resource script gives it.
+constexpr char kIconName[] = "MAINICON";
 // Control ids start above IDOK and IDCANCEL, which the dialog keys send.
 constexpr int kFirstControlId = 100;
 
@@ -22,11 +24,21 @@ int ScreenPixelsPerInch() {
   return dpi;
 }
 
+// The form is laid out at 96 pixels per inch; at another resolution every length
+// grows with it, as the fonts do.
+int Scaled(int length, int dpi) {
+  return MulDiv(length, dpi, 96);
+}
+
 HFONT MakeFont(const FontSpec& wanted) {
+  // The font mapper honours the pitch and family when it has to stand in for a face
+  // that is not installed.
+  const DWORD pitch_and_family =
+      wanted.fixed_pitch ? FIXED_PITCH | FF_MODERN : DEFAULT_PITCH | FF_DONTCARE;
   return CreateFontA(-MulDiv(wanted.points, ScreenPixelsPerInch(), 72), 0, 0, 0,
                      wanted.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     DEFAULT_PITCH | FF_DONTCARE, wanted.name.c_str());
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, pitch_and_family,
+                     wanted.name.c_str());
 }
 
 // Gives the control a new font and frees the one it had.
@@ -61,6 +73,18 @@ T* Owner(HWND hwnd) {
   return reinterpret_cast<T*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
 }
 
+// A multi-line EDIT asks for every key, Tab included, so that the dialog keys would
+// never leave it. The box is read-only and no tab stop: Tab, Shift+Tab and Return go on
+// to the form's buttons, as in a Windows dialog.
+constexpr UINT_PTR kDialogCodeSubclass = 2;
+
+LRESULT CALLBACK DialogCodeProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                DWORD_PTR) {
+  LRESULT result = DefSubclassProc(hwnd, message, wparam, lparam);
+  if (message == WM_GETDLGCODE) result &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE);
+  return result;
+}
+
 LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_COMMAND:
@@ -84,6 +108,22 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
         return reinterpret_cast<LRESULT>(native.background);
       }
       break;
+    case WM_ACTIVATE:
+      // Back in the form, the focus returns to the control that had it, as in a dialog;
+      // the system's own default would give it to the form and leave no button focused.
+      if (Form* form = Owner<Form>(hwnd)) {
+        HWND& focus = form->native().focus;
+        if (LOWORD(wparam) == WA_INACTIVE) {
+          HWND now = GetFocus();
+          if (now != nullptr && IsChild(hwnd, now)) focus = now;
+          return 0;
+        }
+        if (focus != nullptr && IsWindow(focus) && IsChild(hwnd, focus) && IsWindowEnabled(focus)) {
+          SetFocus(focus);
+          return 0;
+        }
+      }
+      break;
     case WM_CLOSE:
       // The form is destroyed by its owner once the message loop has ended.
       if (Form* form = Owner<Form>(hwnd)) Application::Instance().FormClosed(*form);
@@ -94,14 +134,23 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
 
 void RegisterFormClass() {
   static const bool registered = [] {
-    WNDCLASSA wc{};
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
     wc.lpfnWndProc = FormProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hInstance = instance;
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
+    // The program's icon from its resources, at the sizes the title bar and the task
+    // switcher want; a program without one gets the system's.
+    wc.hIcon = static_cast<HICON>(
+        LoadImageA(instance, kIconName, IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+    wc.hIconSm = static_cast<HICON>(LoadImageA(instance, kIconName, IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXSMICON),
+                                               GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    if (wc.hIcon == nullptr) wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = kFormClass;
-    return RegisterClassA(&wc) != 0;
+    return RegisterClassExA(&wc) != 0;
   }();
   (void)registered;
 }
@@ -204,7 +253,18 @@ FontSpec DescribeFont(HFONT font) {
   GetObjectA(font, sizeof log, &log);
   return {log.lfFaceName,
           MulDiv(log.lfHeight < 0 ? -log.lfHeight : log.lfHeight, 72, ScreenPixelsPerInch()),
-          log.lfWeight >= FW_BOLD};
+          log.lfWeight >= FW_BOLD, (log.lfPitchAndFamily & 3) == FIXED_PITCH};
+}
+
+bool HandleButtonKey(const Form& form, const MSG& message) {
+  if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN) return false;
+  const std::vector<Button*>& buttons = form.native().buttons;
+  const auto focused = std::find_if(buttons.begin(), buttons.end(), [&message](Button* button) {
+    return button->native().hwnd == message.hwnd;
+  });
+  if (focused == buttons.end()) return false;
+  (*focused)->Click();
+  return true;
 }
 
 // Memo
@@ -216,11 +276,14 @@ Memo::Memo(Form& owner, const MemoStyle& style) : native_(new Native) {
   if (style.scroll_bars) edit_style |= WS_VSCROLL | WS_HSCROLL;
   if (style.tab_stop) edit_style |= WS_TABSTOP;
   const Bounds& b = style.bounds;
-  native_->hwnd = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "", edit_style, b.left, b.top, b.width,
-                                  b.height, owner.native().hwnd,
+  const int dpi = owner.native().dpi;
+  native_->hwnd = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "", edit_style, Scaled(b.left, dpi),
+                                  Scaled(b.top, dpi), Scaled(b.width, dpi), Scaled(b.height, dpi),
+                                  owner.native().hwnd,
                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId)),
                                   GetModuleHandleA(nullptr), nullptr);
   SetWindowLongPtrA(native_->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SetWindowSubclass(native_->hwnd, DialogCodeProc, kDialogCodeSubclass, 0);
   native_->font_color = style.font_color;
   SetColor(native_->color);
   SetControlFont(native_->hwnd, native_->font, style.font);
@@ -230,6 +293,7 @@ Memo::Memo(Form& owner, const MemoStyle& style) : native_(new Native) {
 
 Memo::~Memo() {
   RemoveWindowSubclass(native_->hwnd, ContextMenuProc, kContextMenuSubclass);
+  RemoveWindowSubclass(native_->hwnd, DialogCodeProc, kDialogCodeSubclass);
   DestroyWindow(native_->hwnd);
   if (native_->font != nullptr) DeleteObject(native_->font);
   if (native_->background != nullptr) DeleteObject(native_->background);
@@ -281,12 +345,13 @@ LineList Memo::Lines() const {
 
 Button::Button(Form& owner, const ButtonStyle& style) : native_(new Native) {
   const Bounds& b = style.bounds;
+  const int dpi = owner.native().dpi;
   static int next_id = kFirstControlId + 1;
   native_->hwnd = CreateWindowExA(
       0, "BUTTON", style.caption.c_str(),
-      WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON, b.left, b.top, b.width,
-      b.height, owner.native().hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(next_id++)),
-      GetModuleHandleA(nullptr), nullptr);
+      WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON, Scaled(b.left, dpi),
+      Scaled(b.top, dpi), Scaled(b.width, dpi), Scaled(b.height, dpi), owner.native().hwnd,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(next_id++)), GetModuleHandleA(nullptr), nullptr);
   SetWindowLongPtrA(native_->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
@@ -316,12 +381,21 @@ void Button::Click() {
 
 Form::Form(const FormStyle& style) : native_(new Native) {
   RegisterFormClass();
-  RECT frame = {0, 0, style.client_width, style.client_height};
+  native_->dpi = ScreenPixelsPerInch();
+  RECT frame = {0, 0, Scaled(style.client_width, native_->dpi),
+                Scaled(style.client_height, native_->dpi)};
   AdjustWindowRectEx(&frame, kFormStyle, FALSE, 0);
   native_->hwnd = CreateWindowExA(0, kFormClass, style.caption.c_str(), kFormStyle, CW_USEDEFAULT,
                                   CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
                                   nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   SetWindowLongPtrA(native_->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  // The class's icons, named for the window too: the task bar and task switcher ask
+  // the window for them.
+  const auto class_icon = [this](int index) {
+    return static_cast<LPARAM>(GetClassLongPtrA(native_->hwnd, index));
+  };
+  SendMessageA(native_->hwnd, WM_SETICON, ICON_BIG, class_icon(GCLP_HICON));
+  SendMessageA(native_->hwnd, WM_SETICON, ICON_SMALL, class_icon(GCLP_HICONSM));
   font_ = style.font;
 }
 
@@ -340,6 +414,7 @@ Memo& Form::AddMemo(const MemoStyle& style) {
 Button& Form::AddButton(const ButtonStyle& style) {
   auto* button = new Button(*this, style);
   controls_.emplace_back(button);
+  native_->buttons.push_back(button);
   SetControlFont(button->native().hwnd, button->native().font, font_);
   AddTabStop(*button, style.tab_order);
   // Tab follows the order of the children from the top: the buttons in tab order,
@@ -357,9 +432,12 @@ void Form::Show() {
   if (!IsWindowVisible(hwnd)) {
     RECT frame;
     GetWindowRect(hwnd, &frame);
+    // The frame is centred on the screen; one larger than the screen keeps its title
+    // bar on it, so that the window can still be moved.
     const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    SetWindowPos(hwnd, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                 (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SetWindowPos(hwnd, nullptr, std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2),
+                 std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER);
   }
   ShowWindow(hwnd, SW_SHOW);
   UpdateWindow(hwnd);

@@ -5,12 +5,19 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "platform/kit/widgets.h"
 
 namespace platform {
 
 struct Form::Native {
   HWND hwnd = nullptr;
+  // The screen's pixels per inch when the form was made: its layout, given at 96,
+  // is scaled by dpi / 96 as a whole.
+  int dpi = 96;
+  std::vector<Button*> buttons;
+  HWND focus = nullptr;  // the control that had the focus when the form was last active
 };
 
 struct Memo::Native {
@@ -25,6 +32,11 @@ struct Button::Native {
   HWND hwnd = nullptr;
   HFONT font = nullptr;
 };
+
+// What a key does to the form's buttons that the system's dialog keys do not: Return
+// clicks the focused button, however it got the focus (Space is the button's own).
+// True when the message was used up.
+bool HandleButtonKey(const Form& form, const MSG& message);
 
 // The face name, size in points and boldness of a font handle, at the screen's
 // resolution.

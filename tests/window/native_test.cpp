@@ -1,0 +1,78 @@
+// The Qt window as a native program's: keys on the buttons, the fixed-pitch request of
+// the text view, the window's icon.
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QKeyEvent>
+
+#include "window_fixture.h"
+
+namespace {
+
+void Press(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+  QApplication::sendEvent(widget, &release);
+}
+
+TEST_F(WindowTest, ReturnEnterAndSpaceClickTheButtonTheyReach) {
+  Main::TfrmMain& form = Create(Font::Present);
+  struct Case {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+  } cases[] = {{Qt::Key_Return, Qt::NoModifier},
+               {Qt::Key_Enter, Qt::KeypadModifier},
+               {Qt::Key_Space, Qt::NoModifier}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    QGuiApplication::clipboard()->clear();
+    Press(form.btnCopy->native().widget, c.key, c.modifiers);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), form.reDiagram->Text());
+    const bool text_shown = form.FTextShown;
+    Press(form.btnSwitch->native().widget, c.key, c.modifiers);
+    EXPECT_NE(form.FTextShown, text_shown);
+  }
+  // Return with a modifier is no click, and the box takes no key as a click.
+  const bool text_shown = form.FTextShown;
+  Press(form.btnSwitch->native().widget, Qt::Key_Return, Qt::ControlModifier);
+  Press(form.reDiagram->native().widget, Qt::Key_Return);
+  EXPECT_EQ(form.FTextShown, text_shown);
+  for (platform::Button* button : {form.btnNext, form.btnSwitch, form.btnCopy, form.btnExit})
+    EXPECT_FALSE(button->native().widget->isDefault());
+}
+
+TEST_F(WindowTest, ADisabledButtonTakesNoReturn) {
+  Main::TfrmMain& form = Create(Font::Missing);  // the switch is disabled
+  Press(form.btnSwitch->native().widget, Qt::Key_Return);
+  EXPECT_TRUE(form.FTextShown);
+}
+
+TEST_F(WindowTest, TheTextViewAsksForAFixedPitchFaceSoThatAStandInIsOneToo) {
+  Main::TfrmMain& form = Create(Font::Missing);
+  EXPECT_TRUE(form.reDiagram->Font().fixed_pitch);
+  // Every letter of the listing as wide as a blank: its columns line up, in the face
+  // asked for and in the stand-in for a face that is missing.
+  const auto one_width = [](const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
+    for (char c : std::string("WhiteBlackFromtoKQRNBh18-:"))
+      if (metrics.horizontalAdvance(QLatin1Char(c)) != blank) return false;
+    return true;
+  };
+  EXPECT_TRUE(one_width(form.reDiagram->native().widget->font()));
+  form.reDiagram->SetFont({"Quorvale No Such Face", 20, true, /*fixed_pitch=*/true});
+  EXPECT_TRUE(one_width(form.reDiagram->native().widget->font()));
+}
+
+TEST_F(WindowTest, TheWindowCarriesTheProgramsIcon) {
+  Main::TfrmMain& form = Create(Font::Missing);
+  const QIcon icon = form.native().widget->windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  const QImage image = icon.pixmap(64, 64).toImage();
+  ASSERT_EQ(image.width(), 64);
+  EXPECT_EQ(image.pixelColor(26, 5), QColor(0xFF, 0xFF, 0x00));   // the yellow board
+  EXPECT_EQ(image.pixelColor(14, 14), QColor(0x0A, 0x24, 0x6A));  // a dark square
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// The Windows build as a user meets it, under Wine: real keys, a screen of 144 pixels
+// per inch, the fixed-pitch stand-in for a missing "Courier New", where the window
+// opens, the exe's icon, version and manifest.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "../e2e/key_cases.h"
+#include "../e2e/x_window.h"
+#include "window/frm_main_layout.h"
+#include "wine_prefix.h"
+
+namespace {
+
+namespace layout = Main::layout;
+
+using namespace std::chrono_literals;
+using wine::Required;
+using wine::WinePrefix;
+
+class NativeWineTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (Required("QUORVALE_WINE_TEMPLATE").empty() || Required("QUORVALE_WINDOWS_BUILD").empty())
+      GTEST_SKIP() << "QUORVALE_WINE_TEMPLATE and QUORVALE_WINDOWS_BUILD are not set";
+  }
+};
+
+class WineProgram : public e2e::KeyedProgram {
+ public:
+  std::string Start() override {
+    pid_ = prefix_.Start({});
+    return e2e::WaitForWindow(" Quorvale", 90s);
+  }
+  bool Running() override { return e2e::StillRunning(pid_); }
+  int ExitCode() override { return e2e::WaitExit(pid_, 30s); }
+  std::string ClipboardStamp() override { return prefix_.Helper({"clipseq"}); }
+
+ private:
+  WinePrefix prefix_{WinePrefix::Font::Present};
+  pid_t pid_ = 0;
+};
+
+TEST_F(NativeWineTest, TabShiftTabReturnAndSpaceWorkTheButtonsFromWhereverTheFocusIs) {
+  WineProgram program;
+  e2e::RunKeyCases(program);
+}
+
+// What the helper says of the window: "screen W H dpi D frame L T W H client W H at X Y".
+struct Geometry {
+  int screen_width = 0, screen_height = 0, dpi = 0;
+  e2e::Rect frame;
+  int client_width = 0, client_height = 0;
+};
+
+Geometry GeometryOf(WinePrefix& wine) {
+  std::istringstream in(wine.Helper({"geometry", " Quorvale"}));
+  Geometry g;
+  std::string word;
+  in >> word >> g.screen_width >> g.screen_height >> word >> g.dpi >> word >> g.frame.left >>
+      g.frame.top >> g.frame.width >> g.frame.height >> word >> g.client_width >> g.client_height;
+  return g;
+}
+
+// Where the box draws its lines: every line's top and its characters' left edges.
+struct Listing {
+  std::vector<std::pair<int, std::vector<int>>> lines;
+  int box_width = 0, box_height = 0, buttons_top = 0;
+};
+
+Listing ListingOf(WinePrefix& wine) {
+  std::istringstream in(wine.Helper({"listing", " Quorvale"}));
+  Listing listing;
+  for (std::string row; std::getline(in, row);) {
+    std::istringstream words(row);
+    std::string kind;
+    words >> kind;
+    if (kind == "line") {
+      auto& line = listing.lines.emplace_back();
+      words >> line.first;
+      for (int x; words >> x;) line.second.push_back(x);
+    } else if (kind == "box") {
+      words >> listing.box_width >> listing.box_height;
+    } else if (kind == "buttons") {
+      words >> listing.buttons_top;
+    }
+  }
+  return listing;
+}
+
+// The listing as shown: fourteen lines, of one character width throughout, the last
+// line ending above the buttons and the longest inside the box.
+void ExpectListingFits(const Listing& listing) {
+  ASSERT_EQ(listing.lines.size(), 14u);
+  const int line_height = listing.lines[2].first - listing.lines[1].first;
+  EXPECT_GT(line_height, 0);
+  EXPECT_LE(listing.lines.back().first + line_height, listing.buttons_top);
+  const std::vector<int>& first = listing.lines[1].second;
+  ASSERT_GE(first.size(), 2u);
+  const int advance = first[1] - first[0];
+  for (const auto& [top, xs] : listing.lines) {
+    for (std::size_t i = 1; i < xs.size(); ++i)
+      EXPECT_EQ(xs[i] - xs[i - 1], advance) << "proportional: the columns do not line up";
+    if (!xs.empty()) {
+      EXPECT_LE(xs.back() + advance, listing.box_width);
+    }
+  }
+}
+
+void ExpectFrameCentred(const Geometry& g) {
+  EXPECT_NEAR(g.frame.left, (g.screen_width - g.frame.width) / 2, 1);
+  EXPECT_NEAR(g.frame.top, (g.screen_height - g.frame.height) / 2, 1);
+}
+
+TEST_F(NativeWineTest, At144DpiTheWholeFormScalesAndTheListingFitsAboveTheButtons) {
+  WinePrefix wine;
+  wine.Wine({"reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+             "/d", "144", "/f"});
+  const pid_t pid = wine.Start({});
+  const std::string window = e2e::WaitForWindow(" Quorvale", 90s);
+  ASSERT_FALSE(window.empty());
+  const Geometry g = GeometryOf(wine);
+  ASSERT_EQ(g.dpi, 144);
+  EXPECT_NEAR(g.client_width, 687, 1);
+  EXPECT_NEAR(g.client_height, 785, 1);
+  ExpectFrameCentred(g);
+  const Listing listing = ListingOf(wine);
+  ExpectListingFits(listing);
+  EXPECT_NEAR(listing.buttons_top, layout::kNextButton.top * 3 / 2, 1);
+  e2e::ClickAt(window, layout::CentreX(layout::kExitButton) * 3 / 2,
+               layout::CentreY(layout::kExitButton) * 3 / 2);
+  EXPECT_EQ(e2e::WaitExit(pid, 30s), 0);
+}
+
+TEST_F(NativeWineTest, WithoutCourierNewTheListingIsInAFixedPitchStandIn) {
+  WinePrefix wine;  // a stock prefix: no "Courier New", and no replacement named for it
+  wine.Wine(
+      {"reg", "delete", "HKCU\\Software\\Wine\\Fonts\\Replacements", "/v", "Courier New", "/f"});
+  const pid_t pid = wine.Start({});
+  const std::string window = e2e::WaitForWindow(" Quorvale", 90s);
+  ASSERT_FALSE(window.empty());
+  const Geometry g = GeometryOf(wine);
+  EXPECT_EQ(g.client_width, layout::kClientWidth);
+  EXPECT_EQ(g.client_height, layout::kClientHeight);
+  ExpectFrameCentred(g);
+  ExpectListingFits(ListingOf(wine));
+  e2e::ClickButton(window, layout::kExitButton);
+  EXPECT_EQ(e2e::WaitExit(pid, 30s), 0);
+}
+
+TEST_F(NativeWineTest, TheExeCarriesItsIconVersionAndManifestAndTheWindowTheIcon) {
+  WinePrefix wine;
+  const std::string resources = wine.Helper({"resources", "Z:" + WinePrefix::Exe()});
+  EXPECT_NE(resources.find("ProductName=Quorvale\r\n"), std::string::npos) << resources;
+  EXPECT_NE(resources.find("FileVersion=" QUORVALE_VERSION "\r\n"), std::string::npos) << resources;
+  EXPECT_NE(resources.find("FileDescription=Quorvale"), std::string::npos) << resources;
+  for (const char* size : {"icon16=loads", "icon32=loads", "icon48=loads"})
+    EXPECT_NE(resources.find(size), std::string::npos) << resources;
+  EXPECT_NE(resources.find("manifest dpiAware=true"), std::string::npos) << resources;
+
+  const pid_t pid = wine.Start({});
+  const std::string window = e2e::WaitForWindow(" Quorvale", 90s);
+  ASSERT_FALSE(window.empty());
+  // Wine hands the window's icon to X; ours is a yellow board with dark blue squares.
+  e2e::Image icon;
+  for (int i = 0; i < 100 && icon.width == 0; ++i) {
+    icon = e2e::WindowIcon(window);
+    if (icon.width == 0) std::this_thread::sleep_for(50ms);
+  }
+  ASSERT_GE(icon.width, 32);
+  EXPECT_EQ(icon.At(icon.width * 26 / 64, icon.height * 5 / 64) & 0xFFFFFF, 0xFFFF00u);
+  EXPECT_EQ(icon.At(icon.width * 14 / 64, icon.height * 14 / 64) & 0xFFFFFF, 0x0A246Au);
+  e2e::ClickButton(window, layout::kExitButton);
+  EXPECT_EQ(e2e::WaitExit(pid, 30s), 0);
+}
+
+}  // namespace
