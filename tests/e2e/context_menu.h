@@ -8,6 +8,7 @@
 
 #include "process.h"
 #include "window/frm_main_layout.h"
+#include "x11.h"
 
 // Opening the main window's text box's context menu from outside, as the user does, and
 // choosing its items with the keyboard; shared by the end-to-end suites of both builds.
@@ -35,18 +36,6 @@ inline const char* Name(MenuBy how) {
   return "";
 }
 
-// Clicks a mouse button at a point of the window. Unlike ClickAt it does not wait for the
-// pointer to arrive, which takes xdotool seconds when the pointer is there already.
-inline void ClickHere(const std::string& window, int x, int y, int button = 1) {
-  Output({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y), "click",
-          std::to_string(button)});
-}
-
-// Clicks the middle of one of the main window's buttons (Main::layout), as ClickHere.
-inline void ClickButtonHere(const std::string& window, const platform::Bounds& button) {
-  ClickHere(window, Main::layout::CentreX(button), Main::layout::CentreY(button));
-}
-
 // A point of the text box above the buttons.
 inline constexpr int kBoxX = 200, kBoxY = 200;
 
@@ -56,7 +45,7 @@ inline constexpr int kBoxX = 200, kBoxY = 200;
 inline std::string OpenBoxMenu(const std::string& window, MenuBy how,
                                std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
   const std::set<std::string> before = VisibleWindows();
-  ClickHere(window, kBoxX, kBoxY, how == MenuBy::RightClick ? 3 : 1);
+  ClickAt(window, kBoxX, kBoxY, how == MenuBy::RightClick ? 3 : 1);
   if (how != MenuBy::RightClick)
     Output({"xdotool", "key", how == MenuBy::ShiftF10 ? "shift+F10" : "Menu"});
   const auto deadline = std::chrono::steady_clock::now() + timeout;

@@ -95,11 +95,6 @@ class KeyedProgram {
 // A click at a point of the window. The X server takes the move and the click in
 // order, so nothing need wait for the pointer (xdotool's --sync can wait forever for
 // a window just mapped where the pointer already is).
-inline void ClickIn(const std::string& window, int x, int y) {
-  Output({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y), "click",
-          "1"});
-}
-
 // The box's pixels above the buttons: the shown view and position, not the buttons'
 // focus marks.
 inline Image BoxImage(const std::string& window) {
@@ -131,8 +126,7 @@ inline std::size_t LineCount(const std::string& text) {
 // the program ended instead (a closing window repaints as its controls go).
 inline std::string CopyByMouse(KeyedProgram& program, const std::string& window) {
   const std::string stamp = program.ClipboardStamp();
-  ClickIn(window, Main::layout::CentreX(Main::layout::kCopyButton),
-          Main::layout::CentreY(Main::layout::kCopyButton));
+  ClickButton(window, Main::layout::kCopyButton);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   // No stamp at all is no copy either: an ended program's clipboard going away.
   for (std::string now = program.ClipboardStamp();
@@ -149,7 +143,7 @@ inline std::string CopyByMouse(KeyedProgram& program, const std::string& window)
 inline Fired PressAndSee(KeyedProgram& program, const std::string& window, const KeyCase& c) {
   const std::string before = CopyByMouse(program, window);  // the view and position now
   if (c.click == ClickInto::Box)
-    ClickIn(window, Main::layout::kClientWidth / 2, 200);  // into the box's text
+    ClickAt(window, Main::layout::kClientWidth / 2, 200);  // into the box's text
   else
     CopyByMouse(program, window);  // seen through, so its copy is not taken for the keys'
   // A clipboard that a fresh program's first copy has just given it settles first.
@@ -203,9 +197,7 @@ inline void RunKeyCases(KeyedProgram& program) {
       window.clear();
     }
   }
-  if (program.Running())
-    ClickIn(window, Main::layout::CentreX(Main::layout::kExitButton),
-            Main::layout::CentreY(Main::layout::kExitButton));
+  if (program.Running()) ClickButton(window, Main::layout::kExitButton);
   EXPECT_EQ(program.ExitCode(), 0);
 }
 

@@ -20,7 +20,7 @@ bool AllDigits(const std::string& text) {
 // first puts the shown lines there, so the item's text shows as a change.
 std::string FromMenu(Session& session, const std::string& shown, MenuBy how,
                      const std::vector<std::string>& keys) {
-  ClickButtonHere(session.window(), Main::layout::kCopyButton);
+  ClickButton(session.window(), Main::layout::kCopyButton);
   const std::string lines = WaitFor(shown, ClipboardText);
   if (lines != shown) return "<Copy did not put the shown lines: " + lines + ">";
   const std::string menu = OpenBoxMenu(session.window(), how);
@@ -50,7 +50,7 @@ TEST(ContextMenu, CopiesTheShownPositionsFenAndNumberInBothViewsAndAfterNext) {
     EXPECT_EQ(FromMenu(session, shown, fen_by[i], kChooseFen), ExpectedFen(arrangement));
 
     // Neither item changed the view or the position.
-    ClickButtonHere(session.window(), Main::layout::kCopyButton);
+    ClickButton(session.window(), Main::layout::kCopyButton);
     EXPECT_EQ(WaitFor(shown, ClipboardText), shown);
   }
   session.Click(Main::layout::kExitButton);

@@ -54,12 +54,14 @@ void PressKey(const std::string& window, const std::string& key) {
   Output({"xdotool", "key", key});
 }
 
-void ClickAt(const std::string& window, int x, int y) {
+void ClickAt(const std::string& window, int x, int y, int button) {
   // No wait for the program here: it handles its input in order, so the effect of a
   // click shows in whatever the test reads through a later click (the clipboard after
-  // "Copy"), and the test polls for that.
-  Output({"xdotool", "mousemove", "--sync", "--window", window, std::to_string(x),
-          std::to_string(y), "click", "1"});
+  // "Copy"), and the test polls for that. No --sync either: the X server takes the move
+  // and the click in order anyway, and xdotool's wait for the pointer stalls for
+  // seconds when the pointer is already at that point.
+  Output({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y), "click",
+          std::to_string(button)});
 }
 
 void ClickButton(const std::string& window, const platform::Bounds& button) {

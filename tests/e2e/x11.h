@@ -22,7 +22,8 @@ std::pair<int, int> WindowSize(const std::string& window);
 void PressKey(const std::string& window, const std::string& key);
 
 // Clicks the left mouse button at a point of the window's client area.
-void ClickAt(const std::string& window, int x, int y);
+// Clicks a mouse button (1 left, 3 right) at a point of the window.
+void ClickAt(const std::string& window, int x, int y, int button = 1);
 
 // Clicks the middle of one of the main window's buttons (Main::layout).
 void ClickButton(const std::string& window, const platform::Bounds& button);

@@ -36,11 +36,11 @@ class WineMenu {
   // Clicks "Copy" and returns the shown lines once they reached the clipboard.
   std::string Copied() {
     const std::string before = Clipboard();
-    ClickButtonHere(window_, Main::layout::kCopyButton);
+    ClickButton(window_, Main::layout::kCopyButton);
     return WaitForChange(before, [this] { return Clipboard(); });
   }
   std::string CopiedAgain(const std::string& shown) {
-    ClickButtonHere(window_, Main::layout::kCopyButton);
+    ClickButton(window_, Main::layout::kCopyButton);
     return WaitFor(shown, [this] { return Clipboard(); });
   }
 
@@ -72,7 +72,7 @@ TEST_F(WineTest, ContextMenuCopiesTheShownPositionsFenAndNumberInBothViewsAndAft
   const MenuBy fen_by[] = {MenuBy::ShiftF10, MenuBy::RightClick, MenuBy::MenuKey, MenuBy::ShiftF10};
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE("step " + std::to_string(i));
-    if (steps[i] != nullptr) ClickButtonHere(program.window(), *steps[i]);
+    if (steps[i] != nullptr) ClickButton(program.window(), *steps[i]);
     const std::string shown = program.Copied();
     const std::string arrangement = ShownArrangement(CrLfLines(shown));
 
@@ -84,7 +84,7 @@ TEST_F(WineTest, ContextMenuCopiesTheShownPositionsFenAndNumberInBothViewsAndAft
     // Neither item changed the view or the position.
     EXPECT_EQ(program.CopiedAgain(shown), shown);
   }
-  ClickButtonHere(program.window(), Main::layout::kExitButton);
+  ClickButton(program.window(), Main::layout::kExitButton);
   EXPECT_EQ(WaitExit(program.pid(), 30s), 0);
 }
 
@@ -123,7 +123,7 @@ TEST_F(WineTest, ContextMenuWithTheClipboardHeldShowsTheBoxAndTheWindowGoesOn) {
   const std::string number = program.FromMenu(shown, MenuBy::RightClick, kChooseNumber);
   ASSERT_TRUE(AllDigits(number)) << number;
   EXPECT_EQ(Generate::ArrangementOfNumber(std::stoi(number)), ShownArrangement(CrLfLines(shown)));
-  ClickButtonHere(program.window(), Main::layout::kExitButton);
+  ClickButton(program.window(), Main::layout::kExitButton);
   EXPECT_EQ(WaitExit(program.pid(), 30s), 0);
 }
 
