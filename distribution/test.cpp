@@ -1,11 +1,11 @@
 #include "distribution/test.h"
 
+#include <algorithm>
+#include <bit>
+#include <cassert>
 #include <cstring>
+#include <iterator>
 #include <string>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "platform/os/locations.h"
 #include "platform/os/text_file.h"
@@ -19,74 +19,103 @@ OneBased<std::int32_t, kSlots> TestCounts;
 
 namespace {
 
-// An exact stop of the search at one slot: the slot holds the key, or it is empty.
-bool StopsAt(int slot, const ShortString8& key) {
-  return TestPositions[slot] == key || TestPositions[slot].Empty();
+// The tally is searched linearly from slot 1, in the order the keys first occurred, with
+// no hashing and no index. Two facts make that search fast:
+//
+// - Slots are filled only by Tally, one at a time, always the first empty one, so the
+//   filled slots are exactly 1..FilledSlots. A search therefore compares only those
+//   against the key, and when none matches, slot FilledSlots + 1 is the first empty
+//   slot without being looked at: the comparison with "empty" leaves the inner loop.
+// - A key is at most eight letters padded with zero bytes, so its letters fit one
+//   64-bit word. SlotWords keeps each filled slot's letters as such a word, at index
+//   slot - 1, in the same order as TestPositions: a copy laid out for the vector
+//   instructions, which compare four slots per instruction instead of nine bytes per
+//   slot. It is no index: it is scanned in slot order like the strings themselves.
+//
+// The word leaves out the length, so "AB" and "AB\0" would share one. The program's
+// keys are always eight letters, but Tally stays exact for every key: a word match is
+// confirmed on the counted strings (FirstStop).
+alignas(64) std::uint64_t SlotWords[kSlots];
+static_assert(kSlots % kSearchBlock == 0);
+int FilledSlots = 0;
+SearchPath ActivePath = BestSearchPath();
+
+std::uint64_t Word(const ShortString8& key) {
+  std::uint64_t word;
+  std::memcpy(&word, key.text, sizeof word);
+  return word;
 }
 
-#if defined(__SSE2__)
-// Once all 960 keys are in, a draw compares about 480 slots, 460 million in a test run,
-// so the comparison is done sixteen bytes at a time. One unaligned load at slot i's
-// text covers that text and the length and first seven letters of slot i + 1. A byte
-// passes when it equals the pattern's byte or is zero, that is when the smaller of
-// (byte xor pattern) and byte is zero; a slot passes when the sum of its eight such
-// values is. Every exact stop passes (an empty slot is all zeros), and the rare slot
-// that passes without being one is sorted out by StopsAt, so the result is exactly
-// that of comparing slot by slot.
-constexpr int kBlock = 16;
-static_assert(kSlots % kBlock == 0);
-
+// The slot where a search slot by slot from slot 1 stops for this key: the first that
+// holds it, else the first empty slot; 0 when all 960 hold other keys.
 int FirstStop(const ShortString8& key) {
-  char pattern[16];
-  std::memcpy(pattern, key.text, 8);
-  pattern[8] = static_cast<char>(key.length);
-  std::memcpy(pattern + 9, key.text, 7);
-  const __m128i wanted = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pattern));
-  const __m128i zero = _mm_setzero_si128();
-  const char* bytes = reinterpret_cast<const char*>(TestPositions.data());
-  const auto pair_sums = [&](int slot) {  // two 64-bit lanes: slot, slot + 1
-    const __m128i v =
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + sizeof(ShortString8) * slot + 1));
-    return _mm_sad_epu8(_mm_min_epu8(_mm_xor_si128(v, wanted), v), zero);
-  };
-  // Eight slots' sums as 16-bit words, in slot order (each sum is at most 8 * 255).
-  const auto eight_sums = [&](int slot) {
-    return _mm_packs_epi32(_mm_packs_epi32(pair_sums(slot), pair_sums(slot + 2)),
-                           _mm_packs_epi32(pair_sums(slot + 4), pair_sums(slot + 6)));
-  };
-  for (int base = 0; base < kSlots; base += kBlock) {
-    // One byte per slot, zero exactly where the sum is.
-    const __m128i sums = _mm_packs_epi16(eight_sums(base), eight_sums(base + 8));
-    unsigned passed = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(sums, zero)));
-    for (; passed != 0; passed &= passed - 1) {
-      const int slot = base + __builtin_ctz(passed) + 1;
-      if (StopsAt(slot, key)) return slot;
-    }
+  assert(FilledSlots == kSlots || TestPositions[FilledSlots + 1].Empty());
+  assert(FilledSlots == 0 || !TestPositions[FilledSlots].Empty());
+  const std::uint64_t word = Word(key);
+  int slot = FindWord(ActivePath, SlotWords, FilledSlots, word);
+  // The letters match, so the counted strings are equal when the lengths are. (Only the
+  // length byte is compared here: loading the key's nine bytes at once would straddle
+  // the two stores that built it, and a load that no single store covers waits until
+  // both have left the store buffer.)
+  if (slot != 0 && TestPositions[slot].length != key.length) {
+    // Same letters, other length: only a key with zero bytes among its letters. Any
+    // later slot holding the key has the same word too, so go on slot by slot.
+    do ++slot;
+    while (slot <= FilledSlots && TestPositions[slot] != key);
+    if (slot > FilledSlots) slot = 0;
   }
-  return 0;
+  if (slot == 0 && FilledSlots < kSlots) slot = FilledSlots + 1;
+  return slot;
 }
-#else
-int FirstStop(const ShortString8& key) {
-  for (int slot = 1; slot <= kSlots; ++slot)
-    if (StopsAt(slot, key)) return slot;
-  return 0;
-}
-#endif
 
 }  // namespace
 
 ShortString8 PositionKey() {
   ShortString8 key;
-  for (Generate::FileNumber f = 1; f <= 8; ++f)
-    key.Append(Generate::Letter(Generate::PlainRow, Generate::BackRank[f]));
+  if constexpr (std::endian::native == std::endian::little) {
+    // The eight letters are gathered in a register and stored as one word, which is how
+    // the search reads them back at once. Appending them one by one would be a chain of
+    // eight dependent length updates in memory, and eight byte stores that a 64-bit load
+    // cannot take over straight from the store buffer: together a fifth of a test run.
+    std::uint64_t word = 0;
+    for (Generate::FileNumber f = 8; f >= 1; --f)
+      word = word << 8 |
+             static_cast<std::uint8_t>(Generate::Letter(Generate::PlainRow, Generate::BackRank[f]));
+    std::memcpy(key.text, &word, sizeof word);
+    key.length = 8;
+  } else {
+    for (Generate::FileNumber f = 1; f <= 8; ++f)
+      key.Append(Generate::Letter(Generate::PlainRow, Generate::BackRank[f]));
+  }
   return key;
 }
 
 void Tally(const ShortString8& key) {
   const int slot = FirstStop(key);
   if (slot == 0) return;  // all 960 slots hold other keys
-  if (TestPositions[slot].Empty()) TestPositions[slot] = key;
+  // The empty slot takes the key. (An empty key leaves it empty, counted but unfilled,
+  // just as copying it into the slot would.)
+  if (slot > FilledSlots && !key.Empty()) {
+    TestPositions[slot] = key;
+    SlotWords[slot - 1] = Word(key);
+    FilledSlots = slot;
+  }
   ++TestCounts[slot];
+}
+
+void ClearTally() {
+  TestPositions.Fill(ShortString8{});
+  TestCounts.Fill(0);
+  std::fill(std::begin(SlotWords), std::end(SlotWords), 0);
+  FilledSlots = 0;
+}
+
+SearchPath UsedSearchPath() {
+  return ActivePath;
+}
+void UseSearchPath(SearchPath path) {
+  assert(CpuRuns(path));
+  ActivePath = path;
 }
 
 void RunTest() {

@@ -18,8 +18,5 @@ class TallyTest : public testing::Test {
  protected:
   void SetUp() override { Clear(); }
   void TearDown() override { Clear(); }
-  static void Clear() {
-    ::Test::TestPositions.Fill(ShortString8{});
-    ::Test::TestCounts.Fill(0);
-  }
+  static void Clear() { ::Test::ClearTally(); }
 };
