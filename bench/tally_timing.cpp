@@ -2,8 +2,11 @@
 // tally's search, with nothing but std::chrono: Google Benchmark has no MinGW package,
 // and this is the number the Windows build has to be held to as well.
 //
-//   build/bench/quorvale_tally_timing [REPETITIONS]
+//   build/bench/quorvale_tally_timing [REPETITIONS [VERSION]]
 //   WINEPREFIX=... wine build-windows/bench/quorvale_tally_timing.exe [REPETITIONS]
+//
+// VERSION (scalar, SSE2 or AVX2) times that one alone, e.g. for an instruction count
+// under valgrind --tool=callgrind --toggle-collect='Test::RunTest()'.
 //
 // The two are timed alternately, so a busy spell of a shared machine hits both, and the
 // median of each is printed with their ratio. It works in a scratch directory of its own,
@@ -58,6 +61,7 @@ double RunTest() {
 
 int main(int argc, char** argv) {
   const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+  const std::string only = argc > 2 ? argv[2] : "";
 
   namespace fs = std::filesystem;
   const fs::path scratch = fs::temp_directory_path() /
@@ -71,6 +75,7 @@ int main(int argc, char** argv) {
               Test::SearchPathName(Test::BestSearchPath()));
   std::printf("%-8s %12s %12s %8s\n", "search", "RunTest ms", "draws ms", "ratio");
   for (const Test::SearchPath path : Test::kSearchPaths) {
+    if (!only.empty() && only != Test::SearchPathName(path)) continue;
     if (!Test::CpuRuns(path)) {
       std::printf("%-8s skipped: this CPU lacks it\n", Test::SearchPathName(path));
       continue;

@@ -60,7 +60,7 @@ __attribute__((target("sse2"))) int FindSse2(const std::uint64_t* words, int fil
 // Four slots per 64-bit compare, 32 slots per step. The step's eight compares are merged
 // into one test, so a step without a match (all but the last of a search) costs eight
 // compares with their loads, seven ORs and one branch: the loads are the limit. Only
-// the step that hits compares again, vector by vector, to find the slot.
+// the step that hits compares again, to find the slot.
 __attribute__((target("avx2"), always_inline)) inline __m256i Equal4(const __m256i* quad,
                                                                      __m256i wanted) {
   return _mm256_cmpeq_epi64(_mm256_loadu_si256(quad), wanted);
@@ -79,14 +79,16 @@ __attribute__((target("avx2"))) int FindAvx2(const std::uint64_t* words, int fil
     const __m256i any3 = _mm256_or_si256(Equal4(quads + 6, wanted), Equal4(quads + 7, wanted));
     const __m256i any = _mm256_or_si256(_mm256_or_si256(any0, any1), _mm256_or_si256(any2, any3));
     if (_mm256_testz_si256(any, any)) continue;
-    for (int j = 0;; ++j) {  // one of the eight holds the hit
-      const __m256d equal = _mm256_castsi256_pd(Equal4(quads + j, wanted));
-      const unsigned matches = static_cast<unsigned>(_mm256_movemask_pd(equal));
-      if (matches != 0) {
-        const int slot = base + 4 * j + __builtin_ctz(matches) + 1;
-        return slot <= filled ? slot : 0;
-      }
-    }
+    // One bit per slot, in slot order, put together without branches: which of the
+    // eight compares hit is as random as the slot, and a mispredicted branch here would
+    // cost as much as several steps of the loop.
+    std::uint32_t matches = 0;
+    for (int j = 0; j < 8; ++j)
+      matches |= static_cast<std::uint32_t>(
+                     _mm256_movemask_pd(_mm256_castsi256_pd(Equal4(quads + j, wanted))))
+                 << (4 * j);
+    const int slot = base + __builtin_ctz(matches) + 1;
+    return slot <= filled ? slot : 0;
   }
   return 0;
 }
