@@ -25,6 +25,21 @@ int FindScalar(const std::uint64_t* words, int filled, std::uint64_t word) {
 // slot is a filled one. A hit past `filled` means no filled slot matched, since the
 // blocks are searched in order and the first hit in a block is its lowest slot.
 
+// The key word in every 64-bit lane, built from its two 32-bit halves. A 32-bit build
+// holds the word in two registers and passes it as two 32-bit stores; loading it back
+// into a vector register in one 64-bit load (what _mm_set1_epi64x compiles to there)
+// would read across both stores and wait for them to reach the cache, once per search.
+__attribute__((target("sse2"), always_inline)) inline __m128i WordInLanesSse2(std::uint64_t word) {
+  const int low = static_cast<int>(static_cast<std::uint32_t>(word));
+  const int high = static_cast<int>(static_cast<std::uint32_t>(word >> 32));
+  return _mm_set_epi32(high, low, high, low);
+}
+__attribute__((target("avx2"), always_inline)) inline __m256i WordInLanesAvx2(std::uint64_t word) {
+  const int low = static_cast<int>(static_cast<std::uint32_t>(word));
+  const int high = static_cast<int>(static_cast<std::uint32_t>(word >> 32));
+  return _mm256_broadcastq_epi64(_mm_insert_epi32(_mm_cvtsi32_si128(low), high, 1));
+}
+
 // SSE2 has no 64-bit compare, so each slot is two 32-bit compares. Packing sixteen
 // slots' 32 results down to one byte each gives one bit per half in slot order; a slot
 // matches when both of its bits are set.
@@ -32,7 +47,7 @@ __attribute__((target("sse2"))) int FindSse2(const std::uint64_t* words, int fil
                                              std::uint64_t word) {
   constexpr int kStep = 16;
   static_assert(kSearchBlock % kStep == 0);
-  const __m128i wanted = _mm_set1_epi64x(static_cast<long long>(word));
+  const __m128i wanted = WordInLanesSse2(word);
   for (int base = 0; base < filled; base += kStep) {
     // Pair j is slots base + 2j + 1 and base + 2j + 2, as four 32-bit halves.
     const __m128i* pairs = reinterpret_cast<const __m128i*>(words + base);
@@ -66,11 +81,26 @@ __attribute__((target("avx2"), always_inline)) inline __m256i Equal4(const __m25
   return _mm256_cmpeq_epi64(_mm256_loadu_si256(quad), wanted);
 }
 
+// One bit per slot of a step, in slot order, put together without branches: which of
+// the eight compares hit is as random as the slot, and a mispredicted branch here would
+// cost as much as several steps of the loop. It compares anew, out of line, so the loop
+// keeps nothing but its running OR in registers (a 32-bit build has only eight).
+__attribute__((target("avx2"), noinline)) std::uint32_t StepMatches(const __m256i* quads,
+                                                                    std::uint64_t word) {
+  const __m256i wanted = WordInLanesAvx2(word);
+  std::uint32_t matches = 0;
+  for (int j = 0; j < 8; ++j)
+    matches |= static_cast<std::uint32_t>(
+                   _mm256_movemask_pd(_mm256_castsi256_pd(Equal4(quads + j, wanted))))
+               << (4 * j);
+  return matches;
+}
+
 __attribute__((target("avx2"))) int FindAvx2(const std::uint64_t* words, int filled,
                                              std::uint64_t word) {
   constexpr int kStep = 32;
   static_assert(kSearchBlock % kStep == 0);
-  const __m256i wanted = _mm256_set1_epi64x(static_cast<long long>(word));
+  const __m256i wanted = WordInLanesAvx2(word);
   for (int base = 0; base < filled; base += kStep) {
     const __m256i* quads = reinterpret_cast<const __m256i*>(words + base);
     const __m256i any0 = _mm256_or_si256(Equal4(quads + 0, wanted), Equal4(quads + 1, wanted));
@@ -79,15 +109,7 @@ __attribute__((target("avx2"))) int FindAvx2(const std::uint64_t* words, int fil
     const __m256i any3 = _mm256_or_si256(Equal4(quads + 6, wanted), Equal4(quads + 7, wanted));
     const __m256i any = _mm256_or_si256(_mm256_or_si256(any0, any1), _mm256_or_si256(any2, any3));
     if (_mm256_testz_si256(any, any)) continue;
-    // One bit per slot, in slot order, put together without branches: which of the
-    // eight compares hit is as random as the slot, and a mispredicted branch here would
-    // cost as much as several steps of the loop.
-    std::uint32_t matches = 0;
-    for (int j = 0; j < 8; ++j)
-      matches |= static_cast<std::uint32_t>(
-                     _mm256_movemask_pd(_mm256_castsi256_pd(Equal4(quads + j, wanted))))
-                 << (4 * j);
-    const int slot = base + __builtin_ctz(matches) + 1;
+    const int slot = base + __builtin_ctz(StepMatches(quads, word)) + 1;
     return slot <= filled ? slot : 0;
   }
   return 0;
