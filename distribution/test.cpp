@@ -1,7 +1,6 @@
 #include "distribution/test.h"
 
 #include <algorithm>
-#include <bit>
 #include <cassert>
 #include <cstring>
 #include <iterator>
@@ -53,10 +52,7 @@ int FirstStop(const ShortString8& key) {
   assert(FilledSlots == 0 || !TestPositions[FilledSlots].Empty());
   const std::uint64_t word = Word(key);
   int slot = FindWord(ActivePath, SlotWords, FilledSlots, word);
-  // The letters match, so the counted strings are equal when the lengths are. (Only the
-  // length byte is compared here: loading the key's nine bytes at once would straddle
-  // the two stores that built it, and a load that no single store covers waits until
-  // both have left the store buffer.)
+  // The letters match, so the counted strings are equal when the lengths are.
   if (slot != 0 && TestPositions[slot].length != key.length) {
     // Same letters, other length: only a key with zero bytes among its letters. Any
     // later slot holding the key has the same word too, so go on slot by slot.
@@ -72,21 +68,8 @@ int FirstStop(const ShortString8& key) {
 
 ShortString8 PositionKey() {
   ShortString8 key;
-  if constexpr (std::endian::native == std::endian::little) {
-    // The eight letters are gathered in a register and stored as one word, which is how
-    // the search reads them back at once. Appending them one by one would be a chain of
-    // eight dependent length updates in memory, and eight byte stores that a 64-bit load
-    // cannot take over straight from the store buffer: together a fifth of a test run.
-    std::uint64_t word = 0;
-    for (Generate::FileNumber f = 8; f >= 1; --f)
-      word = word << 8 |
-             static_cast<std::uint8_t>(Generate::Letter(Generate::PlainRow, Generate::BackRank[f]));
-    std::memcpy(key.text, &word, sizeof word);
-    key.length = 8;
-  } else {
-    for (Generate::FileNumber f = 1; f <= 8; ++f)
-      key.Append(Generate::Letter(Generate::PlainRow, Generate::BackRank[f]));
-  }
+  for (Generate::FileNumber f = 1; f <= 8; ++f)
+    key.Append(Generate::Letter(Generate::PlainRow, Generate::BackRank[f]));
   return key;
 }
 
@@ -110,9 +93,6 @@ void ClearTally() {
   FilledSlots = 0;
 }
 
-SearchPath UsedSearchPath() {
-  return ActivePath;
-}
 void UseSearchPath(SearchPath path) {
   assert(CpuRuns(path));
   ActivePath = path;

@@ -31,9 +31,8 @@ void Tally(const ShortString8& key);
 // after that needs a ClearTally first.
 void ClearTally();
 
-// Which version of the search Tally uses: BestSearchPath() unless a test or benchmark
-// picks another, which must be one that CpuRuns.
-SearchPath UsedSearchPath();
+// Makes Tally use this version of its search, which must be one that CpuRuns. The
+// program keeps BestSearchPath(); tests and benchmarks pick each version in turn.
 void UseSearchPath(SearchPath path);
 
 // Seeds from the clock, draws and tallies 960000 positions, then writes the report.
