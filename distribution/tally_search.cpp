@@ -74,8 +74,8 @@ __attribute__((target("sse2"))) int FindSse2(const std::uint64_t* words, int fil
 
 // Four slots per 64-bit compare, 32 slots per step. The step's eight compares are merged
 // into one test, so a step without a match (all but the last of a search) costs eight
-// compares with their loads, seven ORs and one branch: the loads are the limit. Only
-// the step that hits compares again, to find the slot.
+// compares with their loads, seven ORs and one branch. Only the step that hits compares
+// again, to find the slot.
 __attribute__((target("avx2"), always_inline)) inline __m256i Equal4(const __m256i* quad,
                                                                      __m256i wanted) {
   return _mm256_cmpeq_epi64(_mm256_loadu_si256(quad), wanted);
