@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // The tally's linear search over the filled slots, in three versions of one loop: the
-// same slots in the same order from slot 1, only compared one, two or four at a time.
+// same slots in the same order from slot 1, only compared one, four or eight at a time.
 // The version is chosen at run time for the CPU at hand, so one program file runs well
 // on old and new machines alike; every version stays callable so the tests can hold each
 // one against a plain slot-by-slot loop on whatever machine they run on.
@@ -16,7 +16,7 @@ inline constexpr SearchPath kSearchPaths[] = {SearchPath::Scalar, SearchPath::Ss
 
 // The vector versions compare up to this many slots per step of their loops; a table
 // of words holds a whole number of such blocks, so a step never reads past the table.
-inline constexpr int kSearchBlock = 32;
+inline constexpr int kSearchBlock = 64;
 
 const char* SearchPathName(SearchPath path);
 
@@ -30,6 +30,6 @@ SearchPath BestSearchPath();
 // none. `words` holds a multiple of kSearchBlock words, at least `filled`; what stands
 // after the filled ones may be read but never decides the result. The path must be one
 // that CpuRuns.
-int FindWord(SearchPath path, const std::uint64_t* words, int filled, std::uint64_t word);
+int FindWord(SearchPath path, const std::uint32_t* words, int filled, std::uint32_t word);
 
 }  // namespace Test

@@ -1,8 +1,8 @@
 #include "distribution/test.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
-#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -25,23 +25,64 @@ namespace {
 //   filled slots are exactly 1..FilledSlots. A search therefore compares only those
 //   against the key, and when none matches, slot FilledSlots + 1 is the first empty
 //   slot without being looked at: the comparison with "empty" leaves the inner loop.
-// - A key is at most eight letters padded with zero bytes, so its letters fit one
-//   64-bit word. SlotWords keeps each filled slot's letters as such a word, at index
-//   slot - 1, in the same order as TestPositions: a copy laid out for the vector
-//   instructions, which compare four slots per instruction instead of nine bytes per
-//   slot. It is no index: it is scanned in slot order like the strings themselves.
+// - The program's keys are eight letters from K, Q, R, B and N, and four bits per letter
+//   tell those five apart, so such a key packs one to one into a 32-bit word (Pack).
+//   SlotWords keeps each filled slot's key packed so, at index slot - 1, in the same
+//   order as TestPositions: a copy laid out for the vector instructions, which compare
+//   eight slots per instruction instead of nine bytes per slot. It is no index: it is
+//   scanned in slot order like the strings themselves.
 //
-// The word leaves out the length, so "AB" and "AB\0" would share one. The program's
-// keys are always eight letters, but Tally stays exact for every key: a word match is
-// confirmed on the counted strings (FirstStop).
-alignas(64) std::uint64_t SlotWords[kSlots];
+// Tally stays exact for every key, not only the program's. Any other key (shorter,
+// empty, other bytes) packs to kUnpacked, which no packed key equals: its slot never
+// matches a program key, and such a key itself is searched for slot by slot among the
+// counted strings.
+alignas(64) std::uint32_t SlotWords[kSlots];
 static_assert(kSlots % kSearchBlock == 0);
 int FilledSlots = 0;
 SearchPath ActivePath = BestSearchPath();
 
-std::uint64_t Word(const ShortString8& key) {
-  std::uint64_t word;
-  std::memcpy(&word, key.text, sizeof word);
+// Each packed letter is 1 to 5, never 0 or 15, so no packed key is all ones.
+constexpr std::uint32_t kUnpacked = 0xFFFFFFFF;
+
+// By byte value: 1 to 5 for the letters a key of the program holds, 0 for every other
+// byte. A table and not a switch: the letters come at random, and a branch per letter
+// would be mispredicted about as often as not.
+constexpr std::array<std::uint8_t, 256> kLetterValues = [] {
+  std::array<std::uint8_t, 256> values{};
+  const char letters[] = "KQRBN";
+  for (std::uint8_t i = 0; i < 5; ++i) values[static_cast<unsigned char>(letters[i])] = i + 1;
+  return values;
+}();
+
+// Letter i of an eight-letter key in bits 4i to 4i + 3; kUnpacked for any other key.
+std::uint32_t Pack(const ShortString8& key) {
+  std::uint32_t word = 0;
+  bool packs = key.length == 8;
+  for (int i = 0; i < 8; ++i) {
+    const std::uint32_t value = kLetterValues[static_cast<unsigned char>(key.text[i])];
+    packs &= value != 0;
+    word |= value << (4 * i);
+  }
+  return packs ? word : kUnpacked;
+}
+
+// By piece code 1 to 8: the packed value of its row-0 letter, so a drawn position
+// packs straight from BackRank without spelling out its key first.
+constexpr std::array<std::uint8_t, 9> kCodeValues = [] {
+  std::array<std::uint8_t, 9> values{};
+  for (Generate::PieceCode code = 1; code <= 8; ++code)
+    values[code] =
+        kLetterValues[static_cast<unsigned char>(Generate::Letter(Generate::PlainRow, code))];
+  return values;
+}();
+static_assert(std::find(kCodeValues.begin() + 1, kCodeValues.end(), 0) == kCodeValues.end(),
+              "every piece's letter packs, so a drawn position always does");
+
+// Pack(PositionKey()) for a drawn position, which has a piece on every file.
+std::uint32_t PackedPositionKey() {
+  std::uint32_t word = 0;
+  for (Generate::FileNumber f = 1; f <= 8; ++f)
+    word |= std::uint32_t{kCodeValues[Generate::BackRank[f]]} << (4 * (f - 1));
   return word;
 }
 
@@ -50,15 +91,13 @@ std::uint64_t Word(const ShortString8& key) {
 int FirstStop(const ShortString8& key) {
   assert(FilledSlots == kSlots || TestPositions[FilledSlots + 1].Empty());
   assert(FilledSlots == 0 || !TestPositions[FilledSlots].Empty());
-  const std::uint64_t word = Word(key);
-  int slot = FindWord(ActivePath, SlotWords, FilledSlots, word);
-  // The letters match, so the counted strings are equal when the lengths are.
-  if (slot != 0 && TestPositions[slot].length != key.length) {
-    // Same letters, other length: only a key with zero bytes among its letters. Any
-    // later slot holding the key has the same word too, so go on slot by slot.
-    do ++slot;
-    while (slot <= FilledSlots && TestPositions[slot] != key);
-    if (slot > FilledSlots) slot = 0;
+  const std::uint32_t word = Pack(key);
+  int slot = 0;
+  if (word != kUnpacked) {
+    slot = FindWord(ActivePath, SlotWords, FilledSlots, word);
+  } else {
+    for (int i = 1; i <= FilledSlots && slot == 0; ++i)
+      if (TestPositions[i] == key) slot = i;
   }
   if (slot == 0 && FilledSlots < kSlots) slot = FilledSlots + 1;
   return slot;
@@ -80,10 +119,21 @@ void Tally(const ShortString8& key) {
   // just as copying it into the slot would.)
   if (slot > FilledSlots && !key.Empty()) {
     TestPositions[slot] = key;
-    SlotWords[slot - 1] = Word(key);
+    SlotWords[slot - 1] = Pack(key);
     FilledSlots = slot;
   }
   ++TestCounts[slot];
+}
+
+// Tally(PositionKey()), with the key packed straight from the piece codes. A packed key
+// that is found is the string's slot (Pack is one to one and the program's keys all
+// pack), so the key is spelled out only for a key not in the tally yet: once per slot.
+void TallyPosition() {
+  const int slot = FindWord(ActivePath, SlotWords, FilledSlots, PackedPositionKey());
+  if (slot != 0)
+    ++TestCounts[slot];
+  else
+    Tally(PositionKey());
 }
 
 void ClearTally() {
@@ -102,7 +152,7 @@ void RunTest() {
   Generate::SeedFromClock();
   for (int i = 0; i < kDraws; ++i) {
     Generate::NewPosition();
-    Tally(PositionKey());
+    TallyPosition();
   }
   WriteReport();
 }

@@ -26,6 +26,9 @@ ShortString8 PositionKey();
 // A key meeting neither in all 960 slots is not counted.
 void Tally(const ShortString8& key);
 
+// Tally(PositionKey()) for the current position, faster: what RunTest counts each draw by.
+void TallyPosition();
+
 // Empties the tally as at program load, for tests and benchmarks that run more than one
 // tally in a process. Writing TestPositions directly is fine for WriteReport, but a Tally
 // after that needs a ClearTally first.
