@@ -14,9 +14,9 @@ namespace Test {
 namespace {
 
 int FindScalar(const std::uint32_t* words, int filled, std::uint32_t word) {
-  for (int i = 0; i < filled; ++i)
-    if (words[i] == word) return i + 1;
-  return 0;
+  int i = 0;
+  while (i < filled && words[i] != word) ++i;
+  return i < filled ? i + 1 : 0;
 }
 
 #if defined(QUORVALE_X86_SEARCH)
