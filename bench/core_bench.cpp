@@ -69,6 +69,21 @@ BENCHMARK_CAPTURE(BM_KeyAndTally, scalar, SearchPath::Scalar);
 BENCHMARK_CAPTURE(BM_KeyAndTally, sse2, SearchPath::Sse2);
 BENCHMARK_CAPTURE(BM_KeyAndTally, avx2, SearchPath::Avx2);
 
+// The same draw counted as RunTest counts it, the key packed straight from the position.
+void BM_TallyPosition(benchmark::State& state, SearchPath path) {
+  UsingPath using_path(state, path);
+  if (!using_path) return;
+  FillTally();
+  for (auto _ : state) {
+    Generate::NewPosition();
+    Test::TallyPosition();
+  }
+  ClearTally();
+}
+BENCHMARK_CAPTURE(BM_TallyPosition, scalar, SearchPath::Scalar);
+BENCHMARK_CAPTURE(BM_TallyPosition, sse2, SearchPath::Sse2);
+BENCHMARK_CAPTURE(BM_TallyPosition, avx2, SearchPath::Avx2);
+
 struct InTempDir {
   std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::path dir = std::filesystem::temp_directory_path() / "quorvale-bench";
