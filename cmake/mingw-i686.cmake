@@ -13,7 +13,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Every 32-bit Windows still in use has SSE2; the tally's search relies on it. One file
+# Every 32-bit Windows still in use has SSE2, so the whole program may use it. One file
 # that runs on a bare Windows: the GCC runtime, the C++ library and winpthread linked in.
 set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
 set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")

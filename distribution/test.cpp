@@ -1,11 +1,10 @@
 #include "distribution/test.h"
 
-#include <cstring>
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <iterator>
 #include <string>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "platform/os/locations.h"
 #include "platform/os/text_file.h"
@@ -19,59 +18,90 @@ OneBased<std::int32_t, kSlots> TestCounts;
 
 namespace {
 
-// An exact stop of the search at one slot: the slot holds the key, or it is empty.
-bool StopsAt(int slot, const ShortString8& key) {
-  return TestPositions[slot] == key || TestPositions[slot].Empty();
-}
+// The tally is searched linearly from slot 1, in the order the keys first occurred, with
+// no hashing and no index. Two facts make that search fast:
+//
+// - Slots are filled only by Tally, one at a time, always the first empty one, so the
+//   filled slots are exactly 1..FilledSlots. A search therefore compares only those
+//   against the key, and when none matches, slot FilledSlots + 1 is the first empty
+//   slot without being looked at: the comparison with "empty" leaves the inner loop.
+// - The program's keys are eight letters from K, Q, R, B and N, and four bits per letter
+//   tell those five apart, so such a key packs one to one into a 32-bit word (Pack).
+//   SlotWords keeps each filled slot's key packed so, at index slot - 1, in the same
+//   order as TestPositions: a copy laid out for the vector instructions, which compare
+//   eight slots per instruction instead of nine bytes per slot. It is no index: it is
+//   scanned in slot order like the strings themselves.
+//
+// Tally stays exact for every key, not only the program's. Any other key (shorter,
+// empty, other bytes) packs to kUnpacked, which no packed key equals: its slot never
+// matches a program key, and such a key itself is searched for slot by slot among the
+// counted strings.
+alignas(64) std::uint32_t SlotWords[kSlots];
+static_assert(kSlots % kSearchBlock == 0);
+int FilledSlots = 0;
+SearchPath ActivePath = BestSearchPath();
 
-#if defined(__SSE2__)
-// Once all 960 keys are in, a draw compares about 480 slots, 460 million in a test run,
-// so the comparison is done sixteen bytes at a time. One unaligned load at slot i's
-// text covers that text and the length and first seven letters of slot i + 1. A byte
-// passes when it equals the pattern's byte or is zero, that is when the smaller of
-// (byte xor pattern) and byte is zero; a slot passes when the sum of its eight such
-// values is. Every exact stop passes (an empty slot is all zeros), and the rare slot
-// that passes without being one is sorted out by StopsAt, so the result is exactly
-// that of comparing slot by slot.
-constexpr int kBlock = 16;
-static_assert(kSlots % kBlock == 0);
+// Each packed letter is 1 to 5, never 0 or 15, so no packed key is all ones.
+constexpr std::uint32_t kUnpacked = 0xFFFFFFFF;
 
-int FirstStop(const ShortString8& key) {
-  char pattern[16];
-  std::memcpy(pattern, key.text, 8);
-  pattern[8] = static_cast<char>(key.length);
-  std::memcpy(pattern + 9, key.text, 7);
-  const __m128i wanted = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pattern));
-  const __m128i zero = _mm_setzero_si128();
-  const char* bytes = reinterpret_cast<const char*>(TestPositions.data());
-  const auto pair_sums = [&](int slot) {  // two 64-bit lanes: slot, slot + 1
-    const __m128i v =
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + sizeof(ShortString8) * slot + 1));
-    return _mm_sad_epu8(_mm_min_epu8(_mm_xor_si128(v, wanted), v), zero);
-  };
-  // Eight slots' sums as 16-bit words, in slot order (each sum is at most 8 * 255).
-  const auto eight_sums = [&](int slot) {
-    return _mm_packs_epi32(_mm_packs_epi32(pair_sums(slot), pair_sums(slot + 2)),
-                           _mm_packs_epi32(pair_sums(slot + 4), pair_sums(slot + 6)));
-  };
-  for (int base = 0; base < kSlots; base += kBlock) {
-    // One byte per slot, zero exactly where the sum is.
-    const __m128i sums = _mm_packs_epi16(eight_sums(base), eight_sums(base + 8));
-    unsigned passed = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(sums, zero)));
-    for (; passed != 0; passed &= passed - 1) {
-      const int slot = base + __builtin_ctz(passed) + 1;
-      if (StopsAt(slot, key)) return slot;
-    }
+// By byte value: 1 to 5 for the letters a key of the program holds, 0 for every other
+// byte. A table and not a switch: the letters come at random, and a branch per letter
+// would be mispredicted about as often as not.
+constexpr std::array<std::uint8_t, 256> kLetterValues = [] {
+  std::array<std::uint8_t, 256> values{};
+  const char letters[] = "KQRBN";
+  for (std::uint8_t i = 0; i < 5; ++i) values[static_cast<unsigned char>(letters[i])] = i + 1;
+  return values;
+}();
+
+// Letter i of an eight-letter key in bits 4i to 4i + 3; kUnpacked for any other key.
+std::uint32_t Pack(const ShortString8& key) {
+  std::uint32_t word = 0;
+  bool packs = key.length == 8;
+  for (int i = 0; i < 8; ++i) {
+    const std::uint32_t value = kLetterValues[static_cast<unsigned char>(key.text[i])];
+    packs &= value != 0;
+    word |= value << (4 * i);
   }
-  return 0;
+  return packs ? word : kUnpacked;
 }
-#else
+
+// By piece code 1 to 8: the packed value of its row-0 letter, so a drawn position
+// packs straight from BackRank without spelling out its key first.
+constexpr std::array<std::uint8_t, 9> kCodeValues = [] {
+  std::array<std::uint8_t, 9> values{};
+  for (Generate::PieceCode code = 1; code <= 8; ++code)
+    values[code] =
+        kLetterValues[static_cast<unsigned char>(Generate::Letter(Generate::PlainRow, code))];
+  return values;
+}();
+static_assert(std::find(kCodeValues.begin() + 1, kCodeValues.end(), 0) == kCodeValues.end(),
+              "every piece's letter packs, so a drawn position always does");
+
+// Pack(PositionKey()) for a drawn position, which has a piece on every file.
+std::uint32_t PackedPositionKey() {
+  std::uint32_t word = 0;
+  for (Generate::FileNumber f = 1; f <= 8; ++f)
+    word |= std::uint32_t{kCodeValues[Generate::BackRank[f]]} << (4 * (f - 1));
+  return word;
+}
+
+// The slot where a search slot by slot from slot 1 stops for this key: the first that
+// holds it, else the first empty slot; 0 when all 960 hold other keys.
 int FirstStop(const ShortString8& key) {
-  for (int slot = 1; slot <= kSlots; ++slot)
-    if (StopsAt(slot, key)) return slot;
-  return 0;
+  assert(FilledSlots == kSlots || TestPositions[FilledSlots + 1].Empty());
+  assert(FilledSlots == 0 || !TestPositions[FilledSlots].Empty());
+  const std::uint32_t word = Pack(key);
+  int slot = 0;
+  if (word != kUnpacked) {
+    slot = FindWord(ActivePath, SlotWords, FilledSlots, word);
+  } else {
+    for (int i = 1; i <= FilledSlots && slot == 0; ++i)
+      if (TestPositions[i] == key) slot = i;
+  }
+  if (slot == 0 && FilledSlots < kSlots) slot = FilledSlots + 1;
+  return slot;
 }
-#endif
 
 }  // namespace
 
@@ -85,15 +115,44 @@ ShortString8 PositionKey() {
 void Tally(const ShortString8& key) {
   const int slot = FirstStop(key);
   if (slot == 0) return;  // all 960 slots hold other keys
-  if (TestPositions[slot].Empty()) TestPositions[slot] = key;
+  // The empty slot takes the key. (An empty key leaves it empty, counted but unfilled,
+  // just as copying it into the slot would.)
+  if (slot > FilledSlots && !key.Empty()) {
+    TestPositions[slot] = key;
+    SlotWords[slot - 1] = Pack(key);
+    FilledSlots = slot;
+  }
   ++TestCounts[slot];
+}
+
+// Tally(PositionKey()), with the key packed straight from the piece codes. A packed key
+// that is found is the string's slot (Pack is one to one and the program's keys all
+// pack), so the key is spelled out only for a key not in the tally yet: once per slot.
+void TallyPosition() {
+  const int slot = FindWord(ActivePath, SlotWords, FilledSlots, PackedPositionKey());
+  if (slot != 0)
+    ++TestCounts[slot];
+  else
+    Tally(PositionKey());
+}
+
+void ClearTally() {
+  TestPositions.Fill(ShortString8{});
+  TestCounts.Fill(0);
+  std::fill(std::begin(SlotWords), std::end(SlotWords), 0);
+  FilledSlots = 0;
+}
+
+void UseSearchPath(SearchPath path) {
+  assert(CpuRuns(path));
+  ActivePath = path;
 }
 
 void RunTest() {
   Generate::SeedFromClock();
   for (int i = 0; i < kDraws; ++i) {
     Generate::NewPosition();
-    Tally(PositionKey());
+    TallyPosition();
   }
   WriteReport();
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "distribution/test.h"
@@ -18,8 +19,32 @@ class TallyTest : public testing::Test {
  protected:
   void SetUp() override { Clear(); }
   void TearDown() override { Clear(); }
-  static void Clear() {
-    ::Test::TestPositions.Fill(ShortString8{});
-    ::Test::TestCounts.Fill(0);
+  static void Clear() { ::Test::ClearTally(); }
+};
+
+// The same, with Tally using one version of its search, so each version is held to the
+// same expectations on every build; a version the CPU cannot run is skipped, and only
+// then.
+class TallySearchTest : public TallyTest, public testing::WithParamInterface<::Test::SearchPath> {
+ protected:
+  void SetUp() override {
+    TallyTest::SetUp();
+    if (!::Test::CpuRuns(GetParam()))
+      GTEST_SKIP() << "this CPU (or this build) has no " << ::Test::SearchPathName(GetParam());
+    ::Test::UseSearchPath(GetParam());
+  }
+  void TearDown() override {
+    ::Test::UseSearchPath(::Test::BestSearchPath());
+    TallyTest::TearDown();
   }
 };
+
+namespace Test {
+inline void PrintTo(SearchPath path, std::ostream* out) {
+  *out << SearchPathName(path);
+}
+}  // namespace Test
+
+inline std::string SearchPathTestName(const testing::TestParamInfo<::Test::SearchPath>& info) {
+  return ::Test::SearchPathName(info.param);
+}

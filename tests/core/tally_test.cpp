@@ -1,9 +1,14 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "../support/report_lines.h"
 #include "../support/scripted_draws.h"
@@ -14,7 +19,7 @@
 
 namespace {
 
-TEST_F(TallyTest, SlotsFillInOrderOfFirstOccurrence) {
+TEST_P(TallySearchTest, SlotsFillInOrderOfFirstOccurrence) {
   for (const char* key : {"RNBQKBNR", "BBQNNRKR", "RNBQKBNR", "RKRNNQBB", "BBQNNRKR", "RNBQKBNR"})
     ::Test::Tally(Key(key));
   EXPECT_EQ(::Test::TestPositions[1].View(), "RNBQKBNR");
@@ -27,10 +32,10 @@ TEST_F(TallyTest, SlotsFillInOrderOfFirstOccurrence) {
   EXPECT_EQ(::Test::TestCounts[4], 0);
 }
 
-TEST_F(TallyTest, AKeyBeyondTheLastSlotIsNotCounted) {
+TEST_P(TallySearchTest, AKeyBeyondTheLastSlotIsNotCounted) {
   // 960 different eight-letter keys, then one more.
   for (int i = 0; i < ::Test::kSlots; ++i) {
-    char letters[9];
+    char letters[16];  // room for any int, though i stays below 960
     std::snprintf(letters, sizeof letters, "K%07d", i);
     ::Test::Tally(Key(letters));
   }
@@ -44,12 +49,167 @@ TEST_F(TallyTest, AKeyBeyondTheLastSlotIsNotCounted) {
   EXPECT_EQ(::Test::TestCounts[1], 2);
 }
 
-TEST_F(TallyTest, ComparesLengthAsWellAsLetters) {
+TEST_P(TallySearchTest, ComparesLengthAsWellAsLetters) {
   ::Test::Tally(Key("RNBQKBN"));
   ::Test::Tally(Key("RNBQKBNR"));
   EXPECT_EQ(::Test::TestCounts[1], 1);
   EXPECT_EQ(::Test::TestCounts[2], 1);
+  // Letters that end in zero bytes look alike once padded; only the length tells them
+  // apart, and the later slot holding the key must still be found.
+  ::Test::Tally(Key(std::string("RN\0", 3)));
+  ::Test::Tally(Key("RN"));
+  ::Test::Tally(Key("RN"));
+  ::Test::Tally(Key(std::string("RN\0", 3)));
+  EXPECT_EQ(::Test::TestPositions[3].length, 3);
+  EXPECT_EQ(::Test::TestCounts[3], 2);
+  EXPECT_EQ(::Test::TestPositions[4].length, 2);
+  EXPECT_EQ(::Test::TestCounts[4], 2);
 }
+
+// Tally as the search was first written: every slot from 1, string by string.
+struct SlotBySlotTally {
+  std::vector<ShortString8> positions = std::vector<ShortString8>(::Test::kSlots);
+  std::vector<std::int32_t> counts = std::vector<std::int32_t>(::Test::kSlots);
+
+  void Tally(const ShortString8& key) {
+    for (int slot = 0; slot < ::Test::kSlots; ++slot) {
+      if (positions[slot] == key) {
+        ++counts[slot];
+        return;
+      }
+      if (positions[slot].Empty()) {
+        positions[slot] = key;
+        ++counts[slot];
+        return;
+      }
+    }
+  }
+  void ExpectSameAsTheTally() const {
+    for (int slot = 1; slot <= ::Test::kSlots; ++slot) {
+      ASSERT_TRUE(positions[slot - 1] == ::Test::TestPositions[slot]) << "slot " << slot;
+      ASSERT_EQ(counts[slot - 1], ::Test::TestCounts[slot]) << "slot " << slot;
+    }
+  }
+};
+
+// Every key the program draws, then odd ones it never makes among them, past the point
+// where all 960 slots are taken: the vector loops stop exactly where a slot-by-slot
+// search does, full table included. The odd keys are those the search cannot pack into
+// a word (short, empty, with zero bytes or other letters); their slots must never match
+// a program key, and they themselves must still be found. Letters that share low bits
+// with K, Q, R, B or N (C, S, k, r) would collide under a packing of the letters' bits.
+// Half the draws are counted as RunTest counts them, packed straight from the position.
+TEST_P(TallySearchTest, CountsLikeASlotBySlotSearch) {
+  SlotBySlotTally reference;
+  const auto both = [&](const ShortString8& key) {
+    ::Test::Tally(key);
+    reference.Tally(key);
+  };
+  Generate::SetRandomState(12345);
+  const std::string odd[] = {"",
+                             "R",
+                             std::string("R\0", 2),
+                             "KQ",
+                             std::string(8, '\0'),
+                             "RNBQKBN",
+                             std::string("RNBQKBN\0", 8),
+                             "RNBQKBNRX",
+                             "RNCQKCNR",
+                             "SNBQKBNS",
+                             "rnbqkbnr",
+                             "RNBQkBNR",
+                             "RNB QKBN",
+                             "\xd2NBQKBNR"};
+  for (int i = 0; i < 12000; ++i) {
+    if (i % 1500 == 7) {
+      for (const std::string& letters : odd) both(Key(letters));
+    }
+    Generate::NewPosition();
+    if (i % 2 == 0) {
+      both(::Test::PositionKey());
+    } else {
+      ::Test::TallyPosition();
+      reference.Tally(::Test::PositionKey());
+    }
+  }
+  for (char c = 'a'; c <= 'z'; ++c) both(Key(std::string("QQQQQQQ") + c));  // none fits now
+  reference.ExpectSameAsTheTally();
+  EXPECT_FALSE(::Test::TestPositions[::Test::kSlots].Empty());
+}
+
+// The search over the packed words by itself, against a plain loop, for table fills
+// around the loops' block edges and every key in the table. Neighbouring words differ
+// in one bit here and there, and each byte value recurs in every lane, so a version that
+// compared less than the whole word, or the wrong lanes, would be caught.
+TEST_P(TallySearchTest, FindsTheFirstEqualWordAmongTheFilledOnes) {
+  std::vector<std::uint32_t> words(::Test::kSlots);
+  for (int i = 0; i < ::Test::kSlots; ++i)
+    words[i] = std::uint32_t(i % 31) << 24 | std::uint32_t(i % 7) << 16 | std::uint32_t(i / 31 + 1);
+  words[700] = words[650];  // a repeat: the first one counts
+  std::vector<std::uint32_t> keys(words);
+  keys.push_back(std::uint32_t(30) << 24 | 31);  // each part occurs, never together
+  keys.push_back(0);                             // what an unfilled word holds
+  keys.push_back(0xFFFFFFFF);
+  const auto slot_by_slot = [&](int filled, std::uint32_t word) {
+    for (int i = 0; i < filled; ++i)
+      if (words[i] == word) return i + 1;
+    return 0;
+  };
+  for (const int filled :
+       {0,  1,  2,   3,   4,   5,   7,   8,   9,   15,  16,  17,  31,  32,  33,  63,
+        64, 65, 127, 128, 129, 479, 480, 651, 895, 896, 897, 929, 930, 958, 959, 960}) {
+    for (const std::uint32_t key : keys)
+      ASSERT_EQ(::Test::FindWord(GetParam(), words.data(), filled, key), slot_by_slot(filled, key))
+          << "filled " << filled << ", key " << std::hex << key;
+  }
+}
+
+// Draws from a fixed seed of their own, whatever RunTest seeds, so the reports of two
+// runs can be compared byte for byte.
+struct FixedDraws {
+  std::uint32_t state;
+  explicit FixedDraws(std::uint32_t seed) : state(seed) { Generate::ScriptDraws(&Next, this); }
+  ~FixedDraws() { Generate::ScriptDraws(nullptr, nullptr); }
+  static std::int32_t Next(std::int32_t bound, void* context) {
+    auto& self = *static_cast<FixedDraws*>(context);
+    self.state = self.state * 1664525u + 1013904223u;
+    return static_cast<std::int32_t>((std::uint64_t(self.state) * std::uint32_t(bound)) >> 32);
+  }
+};
+
+// The report of those draws, worked out without the tally: each key's count, the keys
+// in the order they first occurred.
+std::string ExpectedReport(std::uint32_t seed) {
+  FixedDraws draws(seed);
+  std::map<std::string, std::pair<int, long>> seen;  // key: first draw, count
+  for (int i = 0; i < ::Test::kDraws; ++i) {
+    Generate::NewPosition();
+    auto& entry = seen.try_emplace(std::string(::Test::PositionKey().View()), i, 0).first->second;
+    ++entry.second;
+  }
+  std::vector<std::pair<int, std::string>> lines;
+  for (const auto& [key, entry] : seen)
+    lines.emplace_back(entry.first, key + " :   " + std::to_string(entry.second) + "\r\n");
+  std::sort(lines.begin(), lines.end());
+  std::string report;
+  for (const auto& line : lines) report += line.second;
+  return report;
+}
+
+TEST_P(TallySearchTest, RunTestWritesTheSameReportForTheSameDraws) {
+  constexpr std::uint32_t kSeed = 960;
+  static const std::string expected = ExpectedReport(kSeed);
+  ASSERT_EQ(std::count(expected.begin(), expected.end(), '\n'), 960);
+  TempDir dir(/*enter=*/true);
+  {
+    FixedDraws draws(kSeed);
+    ::Test::RunTest();
+  }
+  EXPECT_TRUE(ReadFileBytes(platform::ReportPath()) == expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryVersion, TallySearchTest, testing::ValuesIn(::Test::kSearchPaths),
+                         SearchPathTestName);
 
 TEST(PositionKey, SpellsTheBackRankFromFileA) {
   PositionFromDraws({1, 2, 2, 1, 2});

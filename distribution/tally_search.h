@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+// The tally's linear search over the filled slots, in three versions of one loop: the
+// same slots in the same order from slot 1, only compared one, four or eight at a time.
+// The version is chosen at run time for the CPU at hand, so one program file runs well
+// on old and new machines alike; every version stays callable so the tests can hold each
+// one against a plain slot-by-slot loop on whatever machine they run on.
+namespace Test {
+
+enum class SearchPath { Scalar, Sse2, Avx2 };
+
+inline constexpr SearchPath kSearchPaths[] = {SearchPath::Scalar, SearchPath::Sse2,
+                                              SearchPath::Avx2};
+
+// The vector versions compare up to this many slots per step of their loops; a table
+// of words holds a whole number of such blocks, so a step never reads past the table.
+inline constexpr int kSearchBlock = 64;
+
+const char* SearchPathName(SearchPath path);
+
+// True when this build contains the version and this CPU can execute it.
+bool CpuRuns(SearchPath path);
+
+// The fastest version that CpuRuns: AVX2, else SSE2, else the scalar loop.
+SearchPath BestSearchPath();
+
+// The first slot i from 1 to `filled` with words[i - 1] == word, or 0 when there is
+// none. `words` holds a multiple of kSearchBlock words, at least `filled`; what stands
+// after the filled ones may be read but never decides the result. The path must be one
+// that CpuRuns.
+int FindWord(SearchPath path, const std::uint32_t* words, int filled, std::uint32_t word);
+
+}  // namespace Test
