@@ -2,8 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/kit/application.h"
+
 // What the window parts do the same on every platform.
 namespace platform {
+
+void Button::Clicked() {
+  Application::Instance().HandleEvent([this] {
+    if (OnClick) OnClick(*this);
+  });
+}
 
 std::string Memo::Text() const {
   std::string text;

@@ -105,6 +105,9 @@ class Button : public Object {
   // What a click by the user does: OnClick, unless the button is disabled. An error
   // escaping the handler is shown by the application, as for a real click.
   void Click();
+  // What the toolkit's report of a click runs: OnClick, an error escaping it shown by the
+  // application, so that none crosses the toolkit's frames. The backends call it.
+  void Clicked();
 
   NotifyEvent OnClick;
 

@@ -18,6 +18,7 @@
 #include "platform/kit/application.h"
 #include "platform/os/locations.h"
 #include "position/generate.h"
+#include "position/numbering.h"
 #include "position/random.h"
 #include "tests/fake_kit/fake_kit.h"
 #include "window/frm_main.h"
@@ -106,14 +107,6 @@ std::string WithCrLfAfterEach(const LineList& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   return text;
-}
-
-// The current position in plain letters, files a to h.
-std::string BackRankLetters() {
-  std::string letters;
-  for (Generate::FileNumber f = 1; f <= 8; ++f)
-    letters += Generate::Letter(Generate::PlainRow, Generate::BackRank[f]);
-  return letters;
 }
 
 enum class View { Diagram, Text, TextOnly };
@@ -242,7 +235,7 @@ TEST_P(MainWindowTransition, LeadsToTheStateOfTheTable) {
               draws ? (std::vector<std::int32_t>{4, 4, 6, 5, 4}) : std::vector<std::int32_t>{});
   }
   EXPECT_TRUE(ErrorBoxes().empty());
-  EXPECT_EQ(BackRankLetters(), draws ? "RNBQKBNR" : "BBQNNRKR");
+  EXPECT_EQ(Generate::CurrentArrangement(), draws ? "RNBQKBNR" : "BBQNNRKR");
   ExpectView(form, row.to);
 }
 
@@ -262,11 +255,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindowTest, TwoSwitchesReturnToTheSameLines) {
   TfrmMain& form = Create(Font::Present);
   const LineList diagram = form.reDiagram->Lines();
-  const std::string position = BackRankLetters();
+  const std::string position = Generate::CurrentArrangement();
   form.btnSwitch->Click();
   form.btnSwitch->Click();
   EXPECT_EQ(form.reDiagram->Lines(), diagram);
-  EXPECT_EQ(BackRankLetters(), position);
+  EXPECT_EQ(Generate::CurrentArrangement(), position);
 }
 
 // The clipboard gets the shown lines, each followed by CR LF, the last one included:
@@ -296,7 +289,7 @@ TEST_F(MainWindowTest, CopyPutsTheShownLinesEachEndedByCrLf) {
       EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
     }
     ExpectView(form, c.view);
-    EXPECT_EQ(BackRankLetters(), "RNBQKBNR");
+    EXPECT_EQ(Generate::CurrentArrangement(), "RNBQKBNR");
   }
 }
 
@@ -311,7 +304,7 @@ TEST_F(MainWindowTest, CopyWithAHeldClipboardShowsTheErrorAndChangesNothing) {
   EXPECT_EQ(ErrorBoxes(),
             (std::vector<fake_kit::ErrorBox>{{"Quorvale", "Cannot open clipboard."}}));
   EXPECT_EQ(fake_kit::desktop().clipboard, "earlier");
-  EXPECT_EQ(BackRankLetters(), "RNBQKBNR");
+  EXPECT_EQ(Generate::CurrentArrangement(), "RNBQKBNR");
   ExpectView(form, View::Diagram);
 
   fake_kit::desktop().clipboard_held = false;
@@ -325,7 +318,7 @@ TEST_F(MainWindowTest, CopyWithAHeldClipboardShowsTheErrorAndChangesNothing) {
 TEST_F(MainWindowTest, AnErrorFromAHandlerIsShownAndTheWindowGoesOn) {
   TfrmMain& form = Create(Font::Missing);
   const LineList shown = form.reDiagram->Lines();
-  const std::string position = BackRankLetters();
+  const std::string position = Generate::CurrentArrangement();
   {
     ScriptedDraws empty_script({});
     form.btnNext->Click();
@@ -537,7 +530,7 @@ TEST_F(MainWindowTest, ContextMenuWithAHeldClipboardShowsTheErrorAndChangesNothi
             (std::vector<fake_kit::ErrorBox>{{"Quorvale", "Cannot open clipboard."},
                                              {"Quorvale", "Cannot open clipboard."}}));
   EXPECT_EQ(fake_kit::desktop().clipboard, "earlier");
-  EXPECT_EQ(BackRankLetters(), "RNBQKBNR");
+  EXPECT_EQ(Generate::CurrentArrangement(), "RNBQKBNR");
   ExpectView(form, View::Diagram);
 }
 

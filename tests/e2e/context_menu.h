@@ -69,6 +69,25 @@ inline bool ChooseWithKeys(const std::string& menu, const std::vector<std::strin
   return false;
 }
 
+// What both builds' menu suites walk through: the diagram view, the text view, a new
+// position in it, and the diagram of that one, each reached by clicking `click` (none
+// for the first), with the menu opened for each item in another of the three ways.
+struct MenuStep {
+  const platform::Bounds* click;
+  MenuBy number_by, fen_by;
+};
+inline const MenuStep kMenuSteps[] = {
+    {nullptr, MenuBy::RightClick, MenuBy::ShiftF10},
+    {&Main::layout::kSwitchButton, MenuBy::MenuKey, MenuBy::RightClick},
+    {&Main::layout::kNextButton, MenuBy::ShiftF10, MenuBy::MenuKey},
+    {&Main::layout::kSwitchButton, MenuBy::RightClick, MenuBy::ShiftF10},
+};
+
+// True for a position number as the clipboard holds it: digits alone, no line end.
+inline bool AllDigits(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
 // From the open menu, with no item marked, Up marks the last item.
 inline const std::vector<std::string> kChooseNumber = {"Up", "Return"};
 inline const std::vector<std::string> kChooseFen = {"Up", "Up", "Return"};

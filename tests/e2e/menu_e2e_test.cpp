@@ -12,10 +12,6 @@ namespace {
 
 using namespace e2e;
 
-bool AllDigits(const std::string& text) {
-  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-}
-
 // Chooses an item from the box's menu and returns what reached the clipboard. "Copy"
 // first puts the shown lines there, so the item's text shows as a change.
 std::string FromMenu(Session& session, const std::string& shown, MenuBy how,
@@ -32,22 +28,16 @@ std::string FromMenu(Session& session, const std::string& shown, MenuBy how,
 TEST(ContextMenu, CopiesTheShownPositionsFenAndNumberInBothViewsAndAfterNext) {
   Session session({}, Session::Font::Present);
   ASSERT_FALSE(session.WaitForMainWindow().empty());
-  // The diagram view, the text view, a new position in it, and the diagram of that one.
-  const platform::Bounds* steps[] = {nullptr, &Main::layout::kSwitchButton,
-                                     &Main::layout::kNextButton, &Main::layout::kSwitchButton};
-  const MenuBy number_by[] = {MenuBy::RightClick, MenuBy::MenuKey, MenuBy::ShiftF10,
-                              MenuBy::RightClick};
-  const MenuBy fen_by[] = {MenuBy::ShiftF10, MenuBy::RightClick, MenuBy::MenuKey, MenuBy::ShiftF10};
-  for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE("step " + std::to_string(i));
-    if (steps[i] != nullptr) session.Click(*steps[i]);
+  for (const MenuStep& step : kMenuSteps) {
+    SCOPED_TRACE("step " + std::to_string(&step - kMenuSteps));
+    if (step.click != nullptr) session.Click(*step.click);
     const std::string shown = session.CopiedText();
     const std::string arrangement = ShownArrangement(CrLfLines(shown));
 
-    const std::string number = FromMenu(session, shown, number_by[i], kChooseNumber);
+    const std::string number = FromMenu(session, shown, step.number_by, kChooseNumber);
     ASSERT_TRUE(AllDigits(number)) << number;  // the digits alone, no line end
     EXPECT_EQ(Generate::ArrangementOfNumber(std::stoi(number)), arrangement) << number;
-    EXPECT_EQ(FromMenu(session, shown, fen_by[i], kChooseFen), ExpectedFen(arrangement));
+    EXPECT_EQ(FromMenu(session, shown, step.fen_by, kChooseFen), ExpectedFen(arrangement));
 
     // Neither item changed the view or the position.
     ClickButton(session.window(), Main::layout::kCopyButton);

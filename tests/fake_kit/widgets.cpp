@@ -53,10 +53,7 @@ bool Button::Enabled() const {
 }
 
 void Button::Click() {
-  if (!native_->enabled) return;
-  Application::Instance().HandleEvent([this] {
-    if (OnClick) OnClick(*this);
-  });
+  if (native_->enabled) Clicked();
 }
 
 // Form

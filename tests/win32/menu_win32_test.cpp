@@ -16,6 +16,7 @@
 #include "platform/os/locations.h"
 #include "win32_helpers.h"
 #include "window/frm_main.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -80,26 +81,12 @@ class PopupMenuUser {
   std::atomic<bool> stop_{false};
 };
 
-std::string FontPath() {
-  char directory[256];
-  platform::WindowsDirectory(directory, sizeof directory);
-  return std::string(directory) + platform::kFontFileSuffix;
-}
-
-class Win32MenuTest : public testing::Test {
+class Win32MenuTest : public Win32WindowFixture {
  protected:
-  void TearDown() override {
-    platform::Application::Instance().DestroyForms();
-    Main::frmMain = nullptr;
-    std::error_code ignored;
-    fs::remove(FontPath(), ignored);
-  }
   // The window with the diagram font's file present, so both views can be shown,
   // showing the position of `draws`.
-  TfrmMain& Create(const std::vector<std::int32_t>& draws) {
-    fs::create_directories(fs::path(FontPath()).parent_path());
-    WriteFileBytes(FontPath(), "not really a font");
-    platform::Application::Instance().CreateForm(Main::frmMain);
+  Main::TfrmMain& Create(const std::vector<std::int32_t>& draws) {
+    Win32WindowFixture::Create(Font::Present);
     ScriptedDraws script(draws);
     Main::frmMain->btnNext->Click();
     return *Main::frmMain;

@@ -18,6 +18,7 @@
 #include "win32_helpers.h"
 #include "window/frm_main.h"
 #include "window/frm_main_layout.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -25,33 +26,9 @@ namespace fs = std::filesystem;
 namespace layout = Main::layout;
 using Main::TfrmMain;
 
-std::string FontPath() {
-  char directory[256];
-  platform::WindowsDirectory(directory, sizeof directory);
-  return std::string(directory) + platform::kFontFileSuffix;
-}
-
-// The real window, created with or without the font's file in the Windows directory
-// (the suite runs in a throwaway Wine prefix), and the file removed afterwards.
-class Win32WindowTest : public testing::Test {
+// The fixture, with the buttons' window handles at hand.
+class Win32WindowTest : public Win32WindowFixture {
  protected:
-  enum class Font { Missing, Present };
-  void TearDown() override {
-    platform::Application::Instance().DestroyForms();
-    Main::frmMain = nullptr;
-    std::error_code ignored;
-    fs::remove(FontPath(), ignored);
-  }
-  TfrmMain& Create(Font font) {
-    std::error_code ignored;
-    fs::remove(FontPath(), ignored);
-    if (font == Font::Present) {
-      fs::create_directories(fs::path(FontPath()).parent_path());
-      WriteFileBytes(FontPath(), "not really a font");
-    }
-    platform::Application::Instance().CreateForm(Main::frmMain);
-    return *Main::frmMain;
-  }
   static HWND Handle(const platform::Button* b) { return b->native().hwnd; }
 };
 

@@ -16,10 +16,6 @@ using namespace e2e;
 using wine::WinePrefix;
 using wine::WineTest;
 
-bool AllDigits(const std::string& text) {
-  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-}
-
 class WineMenu {
  public:
   explicit WineMenu(WinePrefix::Font font) : wine_(font), pid_(wine_.Start({})) {
@@ -64,22 +60,16 @@ class WineMenu {
 TEST_F(WineTest, ContextMenuCopiesTheShownPositionsFenAndNumberInBothViewsAndAfterNext) {
   WineMenu program(WinePrefix::Font::Present);
   ASSERT_FALSE(program.window().empty());
-  // The diagram view, the text view, a new position in it, and the diagram of that one.
-  const platform::Bounds* steps[] = {nullptr, &Main::layout::kSwitchButton,
-                                     &Main::layout::kNextButton, &Main::layout::kSwitchButton};
-  const MenuBy number_by[] = {MenuBy::RightClick, MenuBy::MenuKey, MenuBy::ShiftF10,
-                              MenuBy::RightClick};
-  const MenuBy fen_by[] = {MenuBy::ShiftF10, MenuBy::RightClick, MenuBy::MenuKey, MenuBy::ShiftF10};
-  for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE("step " + std::to_string(i));
-    if (steps[i] != nullptr) ClickButton(program.window(), *steps[i]);
+  for (const MenuStep& step : kMenuSteps) {
+    SCOPED_TRACE("step " + std::to_string(&step - kMenuSteps));
+    if (step.click != nullptr) ClickButton(program.window(), *step.click);
     const std::string shown = program.Copied();
     const std::string arrangement = ShownArrangement(CrLfLines(shown));
 
-    const std::string number = program.FromMenu(shown, number_by[i], kChooseNumber);
+    const std::string number = program.FromMenu(shown, step.number_by, kChooseNumber);
     ASSERT_TRUE(AllDigits(number)) << number;  // the digits alone before the NUL
     EXPECT_EQ(Generate::ArrangementOfNumber(std::stoi(number)), arrangement) << number;
-    EXPECT_EQ(program.FromMenu(shown, fen_by[i], kChooseFen), ExpectedFen(arrangement));
+    EXPECT_EQ(program.FromMenu(shown, step.fen_by, kChooseFen), ExpectedFen(arrangement));
 
     // Neither item changed the view or the position.
     EXPECT_EQ(program.CopiedAgain(shown), shown);

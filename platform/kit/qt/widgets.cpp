@@ -226,11 +226,7 @@ Button::Button(Form& owner, const ButtonStyle& style) : native_(new Native{nullp
   button->setDefault(false);
   button->setFocusPolicy(Qt::StrongFocus);
   button->raise();  // above the text box it overlaps
-  QObject::connect(button, &QPushButton::clicked, [this] {
-    Application::Instance().HandleEvent([this] {
-      if (OnClick) OnClick(*this);
-    });
-  });
+  QObject::connect(button, &QPushButton::clicked, [this] { Clicked(); });
 }
 
 Button::~Button() = default;

@@ -14,6 +14,8 @@ constexpr DWORD kFormStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 // The icon resource's name, as the exe's resource script gives it.
 constexpr char kIconName[] = "MAINICON";
+// The id of the text box's subclass (MemoProc), for taking it off again.
+constexpr UINT_PTR kMemoSubclass = 1;
 // Control ids start above IDOK and IDCANCEL, which the dialog keys send.
 constexpr int kFirstControlId = 100;
 
@@ -73,27 +75,12 @@ T* Owner(HWND hwnd) {
   return reinterpret_cast<T*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
 }
 
-// A multi-line EDIT asks for every key, Tab included, so that the dialog keys would
-// never leave it. The box is read-only and no tab stop: Tab, Shift+Tab and Return go on
-// to the form's buttons, as in a Windows dialog.
-constexpr UINT_PTR kDialogCodeSubclass = 2;
-
-LRESULT CALLBACK DialogCodeProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                                DWORD_PTR) {
-  LRESULT result = DefSubclassProc(hwnd, message, wparam, lparam);
-  if (message == WM_GETDLGCODE) result &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE);
-  return result;
-}
-
 LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_COMMAND:
       if (HIWORD(wparam) == BN_CLICKED && lparam != 0) {
         if (Button* button = Owner<Button>(reinterpret_cast<HWND>(lparam))) {
-          // No C++ error may cross the system's frames: the application shows it here.
-          Application::Instance().HandleEvent([button] {
-            if (button->OnClick) button->OnClick(*button);
-          });
+          button->Clicked();
           return 0;
         }
       }
@@ -156,10 +143,9 @@ void RegisterFormClass() {
 }
 
 // Context menu of a text box. The EDIT control builds its own menu inside and offers
-// no way to add to it, so the box is subclassed and its menu made here: the control's
+// no way to add to it, so the box is subclassed (MemoProc) and its menu made here: the control's
 // own items with their usual states, acting on it by the messages its menu sends, then
 // a separator and the program's items.
-constexpr UINT_PTR kContextMenuSubclass = 1;
 enum : UINT { kUndo = 1, kCut, kCopy, kPaste, kDelete, kSelectAll, kFirstProgramItem = 100 };
 
 // Where the menu opens: at the mouse, or, from the keyboard (lparam -1), at the caret,
@@ -237,13 +223,20 @@ void ShowContextMenu(Memo& memo, HWND edit, LPARAM at) {
   }
 }
 
-LRESULT CALLBACK ContextMenuProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                                 DWORD_PTR memo) {
+// The text box's own window procedure goes on behind this one, which changes two
+// things. A multi-line EDIT asks for every key, Tab included, so that the dialog keys
+// would never leave it; the box is read-only and no tab stop, so Tab, Shift+Tab and
+// Return go on to the form's buttons, as in a Windows dialog. And its context menu is
+// made here, with the program's items.
+LRESULT CALLBACK MemoProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                          DWORD_PTR memo) {
   if (message == WM_CONTEXTMENU) {
     ShowContextMenu(*reinterpret_cast<Memo*>(memo), hwnd, lparam);
     return 0;
   }
-  return DefSubclassProc(hwnd, message, wparam, lparam);
+  LRESULT result = DefSubclassProc(hwnd, message, wparam, lparam);
+  if (message == WM_GETDLGCODE) result &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE);
+  return result;
 }
 
 }  // namespace
@@ -283,17 +276,14 @@ Memo::Memo(Form& owner, const MemoStyle& style) : native_(new Native) {
                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId)),
                                   GetModuleHandleA(nullptr), nullptr);
   SetWindowLongPtrA(native_->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  SetWindowSubclass(native_->hwnd, DialogCodeProc, kDialogCodeSubclass, 0);
   native_->font_color = style.font_color;
   SetColor(native_->color);
   SetControlFont(native_->hwnd, native_->font, style.font);
-  SetWindowSubclass(native_->hwnd, ContextMenuProc, kContextMenuSubclass,
-                    reinterpret_cast<DWORD_PTR>(this));
+  SetWindowSubclass(native_->hwnd, MemoProc, kMemoSubclass, reinterpret_cast<DWORD_PTR>(this));
 }
 
 Memo::~Memo() {
-  RemoveWindowSubclass(native_->hwnd, ContextMenuProc, kContextMenuSubclass);
-  RemoveWindowSubclass(native_->hwnd, DialogCodeProc, kDialogCodeSubclass);
+  RemoveWindowSubclass(native_->hwnd, MemoProc, kMemoSubclass);
   DestroyWindow(native_->hwnd);
   if (native_->font != nullptr) DeleteObject(native_->font);
   if (native_->background != nullptr) DeleteObject(native_->background);
