@@ -77,6 +77,15 @@ Ink InkOf(const e2e::Image& image, double scale) {
   return ink;
 }
 
+// The ink once the window has painted its lines: a window is mapped, and found by its
+// title, before its first paint reaches the screen.
+Ink PaintedInk(const std::string& window, double scale, int lines) {
+  Ink ink;
+  e2e::WaitFor([&] { return (ink = InkOf(e2e::WindowImage(window), scale)).bands == lines; },
+               std::chrono::seconds(10));
+  return ink;
+}
+
 TEST(NativeScreen, AtOneAndAHalfTheWholeFormScalesAndTheListingFitsAboveTheButtons) {
   Session session({}, Session::Font::Missing, {"QT_SCALE_FACTOR=1.5"});
   const std::string window = session.WaitForMainWindow();
@@ -91,8 +100,7 @@ TEST(NativeScreen, AtOneAndAHalfTheWholeFormScalesAndTheListingFitsAboveTheButto
 
   // The fourteen lines of the listing, two of them empty, all above the buttons and
   // none cut at the right.
-  const Ink ink =
-      InkOf(e2e::WindowImage(window), client.width / static_cast<double>(layout::kClientWidth));
+  const Ink ink = PaintedInk(window, client.width / static_cast<double>(layout::kClientWidth), 12);
   EXPECT_EQ(ink.bands, 12);
   EXPECT_LT(ink.bottom, std::lround(layout::kNextButton.top * 1.5) - 2);
   EXPECT_LT(ink.right, client.width - 10);
@@ -109,7 +117,7 @@ TEST(NativeScreen, AtNinetySixTheFrameIsCentred) {
   const e2e::Rect frame = e2e::FrameRect(window);
   EXPECT_NEAR(frame.left, (screen_width - frame.width) / 2, 1);
   EXPECT_NEAR(frame.top, (screen_height - frame.height) / 2, 1);
-  const Ink ink = InkOf(e2e::WindowImage(window), 1.0);
+  const Ink ink = PaintedInk(window, 1.0, 12);
   EXPECT_EQ(ink.bands, 12);
   EXPECT_LT(ink.bottom, layout::kNextButton.top - 2);
   e2e::ClickButton(window, layout::kExitButton);
