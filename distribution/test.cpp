@@ -1,7 +1,6 @@
 #include "distribution/test.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
 #include <iterator>
 #include <string>
@@ -25,65 +24,70 @@ namespace {
 //   filled slots are exactly 1..FilledSlots. A search therefore compares only those
 //   against the key, and when none matches, slot FilledSlots + 1 is the first empty
 //   slot without being looked at: the comparison with "empty" leaves the inner loop.
-// - The program's keys are eight letters from K, Q, R, B and N, and four bits per letter
-//   tell those five apart, so such a key packs one to one into a 32-bit word (Pack).
-//   SlotWords keeps each filled slot's key packed so, at index slot - 1, in the same
-//   order as TestPositions: a copy laid out for the vector instructions, which compare
-//   eight slots per instruction instead of nine bytes per slot. It is no index: it is
-//   scanned in slot order like the strings themselves.
+// - The program's keys are Chess960 arrangements, and five places tell one apart from
+//   the others: the queen's file, each bishop's among the four files of its colour, and
+//   the knights' two files; the three files left read R, K, R. Pack writes those places
+//   in 15 bits, one to one, so a key fits a 16-bit SlotWord. SlotWords keeps each filled
+//   slot's key packed so, at index slot - 1, in the same order as TestPositions: a copy
+//   laid out for the vector instructions, which compare sixteen slots per instruction
+//   instead of nine bytes per slot. It is no index: it is scanned in slot order like the
+//   strings themselves.
 //
 // Tally stays exact for every key, not only the program's. Any other key (shorter,
-// empty, other bytes) packs to kUnpacked, which no packed key equals: its slot never
-// matches a program key, and such a key itself is searched for slot by slot among the
-// counted strings.
-alignas(64) std::uint32_t SlotWords[kSlots];
+// empty, other bytes, other arrangements of the letters) packs to kUnpacked, which no
+// packed key equals: its slot never matches a program key, and such a key itself is
+// searched for slot by slot among the counted strings.
+alignas(64) SlotWord SlotWords[kSlots];
 static_assert(kSlots % kSearchBlock == 0);
 int FilledSlots = 0;
 SearchPath ActivePath = BestSearchPath();
 
-// Each packed letter is 1 to 5, never 0 or 15, so no packed key is all ones.
-constexpr std::uint32_t kUnpacked = 0xFFFFFFFF;
+// Places use 15 bits, so no packed key has all 16 set.
+constexpr SlotWord kUnpacked = 0xFFFF;
 
-// By byte value: 1 to 5 for the letters a key of the program holds, 0 for every other
-// byte. A table and not a switch: the letters come at random, and a branch per letter
-// would be mispredicted about as often as not.
-constexpr std::array<std::uint8_t, 256> kLetterValues = [] {
-  std::array<std::uint8_t, 256> values{};
-  const char letters[] = "KQRBN";
-  for (std::uint8_t i = 0; i < 5; ++i) values[static_cast<unsigned char>(letters[i])] = i + 1;
-  return values;
-}();
-
-// Letter i of an eight-letter key in bits 4i to 4i + 3; kUnpacked for any other key.
-std::uint32_t Pack(const ShortString8& key) {
-  std::uint32_t word = 0;
-  bool packs = key.length == 8;
-  for (int i = 0; i < 8; ++i) {
-    const std::uint32_t value = kLetterValues[static_cast<unsigned char>(key.text[i])];
-    packs &= value != 0;
-    word |= value << (4 * i);
-  }
-  return packs ? word : kUnpacked;
+// Files counted from 0 (a); each bishop by its index among its colour's four files. The
+// knights go in as one bit per file, which reads the same whichever knight is named
+// first, so packing a drawn position needs no compare of their files.
+constexpr SlotWord Places(int queen, int odd_file_bishop, int even_file_bishop, int knight,
+                          int other_knight) {
+  return static_cast<SlotWord>(queen | odd_file_bishop << 3 | even_file_bishop << 5 |
+                               (1 << knight | 1 << other_knight) << 7);
 }
 
-// By piece code 1 to 8: the packed value of its row-0 letter, so a drawn position
-// packs straight from BackRank without spelling out its key first.
-constexpr std::array<std::uint8_t, 9> kCodeValues = [] {
-  std::array<std::uint8_t, 9> values{};
-  for (Generate::PieceCode code = 1; code <= 8; ++code)
-    values[code] =
-        kLetterValues[static_cast<unsigned char>(Generate::Letter(Generate::PlainRow, code))];
-  return values;
-}();
-static_assert(std::find(kCodeValues.begin() + 1, kCodeValues.end(), 0) == kCodeValues.end(),
-              "every piece's letter packs, so a drawn position always does");
+// The key's places when it is an arrangement as the program draws them; kUnpacked for
+// any other key.
+SlotWord Pack(const ShortString8& key) {
+  if (key.length != 8) return kUnpacked;
+  int queen = -1, bishops[2] = {-1, -1}, knights[2], knights_found = 0;
+  std::string rest;
+  for (int f = 0; f < 8; ++f) {
+    const char letter = key.text[f];
+    if (letter == 'Q') {
+      if (queen >= 0) return kUnpacked;
+      queen = f;
+    } else if (letter == 'B') {
+      int& bishop = bishops[f % 2];  // [0]: files a, c, e, g; [1]: b, d, f, h
+      if (bishop >= 0) return kUnpacked;
+      bishop = f / 2;
+    } else if (letter == 'N') {
+      if (knights_found == 2) return kUnpacked;
+      knights[knights_found++] = f;
+    } else {
+      rest += letter;
+    }
+  }
+  if (queen < 0 || bishops[0] < 0 || bishops[1] < 0 || knights_found != 2 || rest != "RKR")
+    return kUnpacked;
+  return Places(queen, bishops[0], bishops[1], knights[0], knights[1]);
+}
 
-// Pack(PositionKey()) for a drawn position, which has a piece on every file.
-std::uint32_t PackedPositionKey() {
-  std::uint32_t word = 0;
-  for (Generate::FileNumber f = 1; f <= 8; ++f)
-    word |= std::uint32_t{kCodeValues[Generate::BackRank[f]]} << (4 * (f - 1));
-  return word;
+// Pack(PositionKey()) for a drawn position, read off PieceFile without spelling out the
+// key. The two bishops stand on files of either colour by their codes.
+SlotWord PackedPositionKey() {
+  using namespace Generate;
+  return Places(PieceFile[Queen] - 1, (PieceFile[OddBishop] - 1) / 2,
+                (PieceFile[EvenBishop] - 1) / 2, PieceFile[FirstKnight] - 1,
+                PieceFile[SecondKnight] - 1);
 }
 
 // The slot where a search slot by slot from slot 1 stops for this key: the first that
@@ -91,7 +95,7 @@ std::uint32_t PackedPositionKey() {
 int FirstStop(const ShortString8& key) {
   assert(FilledSlots == kSlots || TestPositions[FilledSlots + 1].Empty());
   assert(FilledSlots == 0 || !TestPositions[FilledSlots].Empty());
-  const std::uint32_t word = Pack(key);
+  const SlotWord word = Pack(key);
   int slot = 0;
   if (word != kUnpacked) {
     slot = FindWord(ActivePath, SlotWords, FilledSlots, word);
@@ -125,11 +129,13 @@ void Tally(const ShortString8& key) {
   ++TestCounts[slot];
 }
 
-// Tally(PositionKey()), with the key packed straight from the piece codes. A packed key
+// Tally(PositionKey()), with the key packed straight from the piece files. A packed key
 // that is found is the string's slot (Pack is one to one and the program's keys all
 // pack), so the key is spelled out only for a key not in the tally yet: once per slot.
 void TallyPosition() {
-  const int slot = FindWord(ActivePath, SlotWords, FilledSlots, PackedPositionKey());
+  const SlotWord word = PackedPositionKey();
+  assert(word == Pack(PositionKey()));
+  const int slot = FindWord(ActivePath, SlotWords, FilledSlots, word);
   if (slot != 0)
     ++TestCounts[slot];
   else

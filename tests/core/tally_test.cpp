@@ -95,8 +95,10 @@ struct SlotBySlotTally {
 // Every key the program draws, then odd ones it never makes among them, past the point
 // where all 960 slots are taken: the vector loops stop exactly where a slot-by-slot
 // search does, full table included. The odd keys are those the search cannot pack into
-// a word (short, empty, with zero bytes or other letters); their slots must never match
-// a program key, and they themselves must still be found. Letters that share low bits
+// a word (short, empty, with zero bytes or other letters, or the program's letters
+// where no Chess960 arrangement has them: a piece too many, bishops of one colour, the
+// king outside its rooks); their slots must never match a program key, and they
+// themselves must still be found. Letters that share low bits
 // with K, Q, R, B or N (C, S, k, r) would collide under a packing of the letters' bits.
 // Half the draws are counted as RunTest counts them, packed straight from the position.
 TEST_P(TallySearchTest, CountsLikeASlotBySlotSearch) {
@@ -119,7 +121,13 @@ TEST_P(TallySearchTest, CountsLikeASlotBySlotSearch) {
                              "rnbqkbnr",
                              "RNBQkBNR",
                              "RNB QKBN",
-                             "\xd2NBQKBNR"};
+                             "\xd2NBQKBNR",
+                             "KRRNNQBB",
+                             "RKNBQRNB",
+                             "BNBQKRNR",
+                             "RNBQQBNR",
+                             "RNBQKBNN",
+                             "NNNBQBKR"};
   for (int i = 0; i < 12000; ++i) {
     if (i % 1500 == 7) {
       for (const std::string& letters : odd) both(Key(letters));
@@ -139,18 +147,19 @@ TEST_P(TallySearchTest, CountsLikeASlotBySlotSearch) {
 
 // The search over the packed words by itself, against a plain loop, for table fills
 // around the loops' block edges and every key in the table. Neighbouring words differ
-// in one bit here and there, and each byte value recurs in every lane, so a version that
+// in one bit here and there, and each part's value recurs in every lane, so a version that
 // compared less than the whole word, or the wrong lanes, would be caught.
 TEST_P(TallySearchTest, FindsTheFirstEqualWordAmongTheFilledOnes) {
-  std::vector<std::uint32_t> words(::Test::kSlots);
+  using ::Test::SlotWord;
+  std::vector<SlotWord> words(::Test::kSlots);
   for (int i = 0; i < ::Test::kSlots; ++i)
-    words[i] = std::uint32_t(i % 31) << 24 | std::uint32_t(i % 7) << 16 | std::uint32_t(i / 31 + 1);
+    words[i] = static_cast<SlotWord>((i % 31) << 11 | (i % 7) << 8 | (i / 31 + 1));
   words[700] = words[650];  // a repeat: the first one counts
-  std::vector<std::uint32_t> keys(words);
-  keys.push_back(std::uint32_t(30) << 24 | 31);  // each part occurs, never together
-  keys.push_back(0);                             // what an unfilled word holds
-  keys.push_back(0xFFFFFFFF);
-  const auto slot_by_slot = [&](int filled, std::uint32_t word) {
+  std::vector<SlotWord> keys(words);
+  keys.push_back(30 << 11 | 31);  // each part occurs, never together
+  keys.push_back(0);              // what an unfilled word holds
+  keys.push_back(0xFFFF);
+  const auto slot_by_slot = [&](int filled, SlotWord word) {
     for (int i = 0; i < filled; ++i)
       if (words[i] == word) return i + 1;
     return 0;
@@ -158,7 +167,7 @@ TEST_P(TallySearchTest, FindsTheFirstEqualWordAmongTheFilledOnes) {
   for (const int filled :
        {0,  1,  2,   3,   4,   5,   7,   8,   9,   15,  16,  17,  31,  32,  33,  63,
         64, 65, 127, 128, 129, 479, 480, 651, 895, 896, 897, 929, 930, 958, 959, 960}) {
-    for (const std::uint32_t key : keys)
+    for (const SlotWord key : keys)
       ASSERT_EQ(::Test::FindWord(GetParam(), words.data(), filled, key), slot_by_slot(filled, key))
           << "filled " << filled << ", key " << std::hex << key;
   }
