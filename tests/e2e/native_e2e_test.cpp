@@ -155,12 +155,17 @@ TEST(NativeLook, TheWindowCarriesTheProgramsIcon) {
 namespace {
 
 // twm, a small window manager that frames windows with a title bar, placing each where
-// the program asks, for as long as it lives.
+// the program asks, for as long as it lives. Its own default fonts come from packages a
+// bare X server lacks, and twm ends when it cannot load them, so it is given "fixed",
+// which every X server has; in the C locale that font covers all it needs.
 class WindowManager {
  public:
   WindowManager() {
-    WriteFileBytes(dir_ / "twmrc", "UsePPosition \"on\"\nRandomPlacement\nNoGrabServer\n");
-    pid_ = e2e::Spawn({"twm", "-f", (dir_ / "twmrc").string()}, dir_.path());
+    WriteFileBytes(dir_ / "twmrc",
+                   "UsePPosition \"on\"\nRandomPlacement\nNoGrabServer\n"
+                   "TitleFont \"fixed\"\nResizeFont \"fixed\"\nMenuFont \"fixed\"\n"
+                   "IconFont \"fixed\"\nIconManagerFont \"fixed\"\n");
+    pid_ = e2e::Spawn({"twm", "-f", (dir_ / "twmrc").string()}, dir_.path(), {"LC_ALL=C"});
   }
   ~WindowManager() { e2e::WaitExit(pid_, std::chrono::milliseconds(0)); }
   bool Running() const { return e2e::StillRunning(pid_); }
