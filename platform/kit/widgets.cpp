@@ -19,6 +19,21 @@ std::string Memo::Text() const {
   return text;
 }
 
+Memo& Form::AddMemo(const MemoStyle& style) {
+  auto* memo = new Memo(*this, style);
+  controls_.emplace_back(memo);
+  Added(*memo);
+  return *memo;
+}
+
+Button& Form::AddButton(const ButtonStyle& style) {
+  auto* button = new Button(*this, style);
+  controls_.emplace_back(button);
+  AddTabStop(*button, style.tab_order);
+  Added(*button);
+  return *button;
+}
+
 void Form::AddTabStop(Button& button, int tab_order) {
   const auto after =
       std::upper_bound(tab_stops_.begin(), tab_stops_.end(), tab_order,

@@ -143,6 +143,10 @@ class Form : public Object {
  private:
   // Keeps the buttons in tab order: a button of equal order goes after those before it.
   void AddTabStop(Button& button, int tab_order);
+  // The backend's part of adding a control, once the form owns it (and a button has its
+  // place among the tab stops).
+  void Added(Memo& memo);
+  void Added(Button& button);
 
   std::unique_ptr<Native> native_;
   FontSpec font_;

@@ -66,18 +66,9 @@ Form::~Form() {
   controls_.clear();
 }
 
-Memo& Form::AddMemo(const MemoStyle& style) {
-  auto* memo = new Memo(*this, style);
-  controls_.emplace_back(memo);
-  return *memo;
-}
-
-Button& Form::AddButton(const ButtonStyle& style) {
-  auto* button = new Button(*this, style);
-  controls_.emplace_back(button);
-  AddTabStop(*button, style.tab_order);
-  return *button;
-}
+// The fake keeps no native order of its own: focus follows the tab stops themselves.
+void Form::Added(Memo&) {}
+void Form::Added(Button&) {}
 
 void Form::Show() {
   native_->shown = true;

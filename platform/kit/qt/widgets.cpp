@@ -269,20 +269,12 @@ Form::~Form() {
   delete native_->widget;
 }
 
-Memo& Form::AddMemo(const MemoStyle& style) {
-  auto* memo = new Memo(*this, style);
-  controls_.emplace_back(memo);
-  return *memo;
-}
+void Form::Added(Memo&) {}
 
-Button& Form::AddButton(const ButtonStyle& style) {
-  auto* button = new Button(*this, style);
-  controls_.emplace_back(button);
-  AddTabStop(*button, style.tab_order);
+void Form::Added(Button&) {
   for (std::size_t i = 1; i < tab_stops_.size(); ++i)
     QWidget::setTabOrder(tab_stops_[i - 1].button->native().widget,
                          tab_stops_[i].button->native().widget);
-  return *button;
 }
 
 void Form::Show() {

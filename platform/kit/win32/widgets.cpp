@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/kit/application.h"
 
@@ -143,10 +144,13 @@ void RegisterFormClass() {
 }
 
 // Context menu of a text box. The EDIT control builds its own menu inside and offers
-// no way to add to it, so the box is subclassed (MemoProc) and its menu made here: the control's
-// own items with their usual states, acting on it by the messages its menu sends, then
-// a separator and the program's items.
-enum : UINT { kUndo = 1, kCut, kCopy, kPaste, kDelete, kSelectAll, kFirstProgramItem = 100 };
+// no way to add to it, so the box is subclassed (MemoProc) and its menu made here: the
+// control's own items with their usual states, each acting on the box by the message
+// the control's menu sends, then a separator and the program's items.
+//
+// A control's item has its place in the list below, from 1, as its id (0 is no choice);
+// the program's items follow from this id on.
+constexpr UINT kFirstProgramItem = 100;
 
 // Where the menu opens: at the mouse, or, from the keyboard (lparam -1), at the caret,
 // kept inside the box.
@@ -174,19 +178,34 @@ void ShowContextMenu(Memo& memo, HWND edit, LPARAM at) {
   const bool writable = (GetWindowLongA(edit, GWL_STYLE) & ES_READONLY) == 0;
   const auto length = static_cast<DWORD>(GetWindowTextLengthA(edit));
 
+  struct EditItem {
+    const char* caption;  // none: a separator
+    bool enabled;
+    UINT message;
+    LPARAM lparam;
+  };
+  const EditItem edit_items[] = {
+      {"&Undo", writable && SendMessageA(edit, EM_CANUNDO, 0, 0) != 0, WM_UNDO, 0},
+      {},
+      {"Cu&t", writable && selected, WM_CUT, 0},
+      {"&Copy", selected, WM_COPY, 0},
+      {"&Paste", writable && IsClipboardFormatAvailable(CF_TEXT), WM_PASTE, 0},
+      {"&Delete", writable && selected, WM_CLEAR, 0},
+      {},
+      {"Select &All", start != 0 || end != length, EM_SETSEL, -1},
+      {},
+  };
+  static_assert(std::size(edit_items) < kFirstProgramItem);
+
   HMENU menu = CreatePopupMenu();
   const auto add = [menu](UINT id, const char* caption, bool enabled) {
-    AppendMenuA(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), id, caption);
+    if (caption == nullptr)
+      AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    else
+      AppendMenuA(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), id, caption);
   };
-  add(kUndo, "&Undo", writable && SendMessageA(edit, EM_CANUNDO, 0, 0) != 0);
-  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-  add(kCut, "Cu&t", writable && selected);
-  add(kCopy, "&Copy", selected);
-  add(kPaste, "&Paste", writable && IsClipboardFormatAvailable(CF_TEXT));
-  add(kDelete, "&Delete", writable && selected);
-  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-  add(kSelectAll, "Select &All", start != 0 || end != length);
-  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  for (UINT i = 0; i < std::size(edit_items); ++i)
+    add(i + 1, edit_items[i].caption, edit_items[i].enabled);
   const auto& items = memo.MenuItems();
   for (std::size_t i = 0; i < items.size(); ++i)
     add(kFirstProgramItem + static_cast<UINT>(i), items[i]->Caption().c_str(), true);
@@ -196,30 +215,11 @@ void ShowContextMenu(Memo& memo, HWND edit, LPARAM at) {
       TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x,
                      point.y, 0, edit, nullptr));
   DestroyMenu(menu);
-  switch (chosen) {
-    case 0:
-      break;  // closed without a choice
-    case kUndo:
-      SendMessageA(edit, WM_UNDO, 0, 0);
-      break;
-    case kCut:
-      SendMessageA(edit, WM_CUT, 0, 0);
-      break;
-    case kCopy:
-      SendMessageA(edit, WM_COPY, 0, 0);
-      break;
-    case kPaste:
-      SendMessageA(edit, WM_PASTE, 0, 0);
-      break;
-    case kDelete:
-      SendMessageA(edit, WM_CLEAR, 0, 0);
-      break;
-    case kSelectAll:
-      SendMessageA(edit, EM_SETSEL, 0, -1);
-      break;
-    default:
-      if (chosen >= kFirstProgramItem && chosen - kFirstProgramItem < items.size())
-        items[chosen - kFirstProgramItem]->Click();
+  if (chosen >= kFirstProgramItem) {
+    if (chosen - kFirstProgramItem < items.size()) items[chosen - kFirstProgramItem]->Click();
+  } else if (chosen >= 1 && chosen <= std::size(edit_items)) {
+    const EditItem& item = edit_items[chosen - 1];
+    SendMessageA(edit, item.message, 0, item.lparam);
   }
 }
 
@@ -394,19 +394,13 @@ Form::~Form() {
   DestroyWindow(native_->hwnd);
 }
 
-Memo& Form::AddMemo(const MemoStyle& style) {
-  auto* memo = new Memo(*this, style);
-  controls_.emplace_back(memo);
-  SetWindowPos(memo->native().hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  return *memo;
+void Form::Added(Memo& memo) {
+  SetWindowPos(memo.native().hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
-Button& Form::AddButton(const ButtonStyle& style) {
-  auto* button = new Button(*this, style);
-  controls_.emplace_back(button);
-  native_->buttons.push_back(button);
-  SetControlFont(button->native().hwnd, button->native().font, font_);
-  AddTabStop(*button, style.tab_order);
+void Form::Added(Button& button) {
+  native_->buttons.push_back(&button);
+  SetControlFont(button.native().hwnd, button.native().font, font_);
   // Tab follows the order of the children from the top: the buttons in tab order,
   // all of them above the text box they lie on.
   HWND above = HWND_TOP;
@@ -414,7 +408,6 @@ Button& Form::AddButton(const ButtonStyle& style) {
     SetWindowPos(stop.button->native().hwnd, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     above = stop.button->native().hwnd;
   }
-  return *button;
 }
 
 void Form::Show() {
