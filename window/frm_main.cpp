@@ -19,6 +19,10 @@ const platform::FontSpec kDiagramFont = {"DiagramTTHabsburg", 36, false};
 // pitch keeps them.
 const platform::FontSpec kTextFont = {"Courier New", 20, true, /*fixed_pitch=*/true};
 
+std::string CurrentNumber() {
+  return std::to_string(Generate::PositionNumber(Generate::CurrentArrangement()));
+}
+
 }  // namespace
 
 void TfrmMain::FormCreate(platform::Object& Sender) {
@@ -71,9 +75,7 @@ void TfrmMain::btnCopyClick(platform::Object&) {
 // The number in the caption is that of the position shown as the menu opens, so the
 // user reads it without pasting.
 void TfrmMain::reDiagramContextPopup(platform::Object&) {
-  miCopyNumber->SetCaption(
-      "Copy position number (" +
-      std::to_string(Generate::PositionNumber(Generate::CurrentArrangement())) + ")");
+  miCopyNumber->SetCaption("Copy position number (" + CurrentNumber() + ")");
 }
 
 void TfrmMain::miCopyFenClick(platform::Object&) {
@@ -81,8 +83,7 @@ void TfrmMain::miCopyFenClick(platform::Object&) {
 }
 
 void TfrmMain::miCopyNumberClick(platform::Object&) {
-  platform::PutClipboardText(
-      std::to_string(Generate::PositionNumber(Generate::CurrentArrangement())));
+  platform::PutClipboardText(CurrentNumber());
 }
 
 void TfrmMain::btnExitClick(platform::Object&) {

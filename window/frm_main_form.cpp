@@ -51,6 +51,11 @@ const MenuItemRow kMenuItems[] = {
     {&TfrmMain::miCopyNumber, "Copy position number", &TfrmMain::miCopyNumberClick},
 };
 
+// An event of the form's that runs one of its handlers.
+platform::NotifyEvent Handler(TfrmMain* form, void (TfrmMain::*handler)(platform::Object&)) {
+  return [form, handler](platform::Object& sender) { (form->*handler)(sender); };
+}
+
 }  // namespace
 
 TfrmMain* frmMain = nullptr;
@@ -60,20 +65,16 @@ TfrmMain::TfrmMain() : Form(kForm) {
   for (const ButtonRow& row : kButtons) {
     platform::Button& button = AddButton(row.style);
     this->*row.field = &button;
-    button.OnClick = [this, handler = row.on_click](platform::Object& sender) {
-      (this->*handler)(sender);
-    };
+    button.OnClick = Handler(this, row.on_click);
   }
   for (const MenuItemRow& row : kMenuItems) {
     platform::MenuItem& item = reDiagram->AddMenuItem(row.caption);
     this->*row.field = &item;
-    item.OnClick = [this, handler = row.on_click](platform::Object& sender) {
-      (this->*handler)(sender);
-    };
+    item.OnClick = Handler(this, row.on_click);
   }
-  reDiagram->OnContextPopup = [this](platform::Object& sender) { reDiagramContextPopup(sender); };
-  OnCreate = [this](platform::Object& sender) { FormCreate(sender); };
-  OnDestroy = [this](platform::Object& sender) { FormDestroy(sender); };
+  reDiagram->OnContextPopup = Handler(this, &TfrmMain::reDiagramContextPopup);
+  OnCreate = Handler(this, &TfrmMain::FormCreate);
+  OnDestroy = Handler(this, &TfrmMain::FormDestroy);
 }
 
 }  // namespace Main

@@ -16,18 +16,14 @@ Application& Application::Instance() {
 void Application::Adopt(std::unique_ptr<Form> form) {
   Form& created = *form;
   forms_.push_back(std::move(form));
-  HandleEvent([&created] {
-    if (created.OnCreate) created.OnCreate(created);
-  });
+  Fire(created.OnCreate, created);
 }
 
 void Application::DestroyForms() {
   while (!forms_.empty()) {
     std::unique_ptr<Form> form = std::move(forms_.back());
     forms_.pop_back();
-    HandleEvent([&form] {
-      if (form->OnDestroy) form->OnDestroy(*form);
-    });
+    Fire(form->OnDestroy, *form);
   }
 }
 
@@ -41,6 +37,10 @@ void Application::HandleEvent(const std::function<void()>& handler) {
   } catch (const std::exception& error) {
     ShowException(error);
   }
+}
+
+void Application::Fire(const NotifyEvent& event, Object& sender) {
+  if (event) HandleEvent([&] { event(sender); });
 }
 
 void Application::ShowException(const std::exception& error) {

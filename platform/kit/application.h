@@ -47,6 +47,8 @@ class Application {
 
   // Runs an event handler; an error escaping it is shown in an error box.
   void HandleEvent(const std::function<void()>& handler);
+  // Runs the event's handler, if one is set, for `sender`, as HandleEvent does.
+  void Fire(const NotifyEvent& event, Object& sender);
   void ShowException(const std::exception& error);
 
   // Called by a form that was closed.

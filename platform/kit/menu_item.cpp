@@ -8,9 +8,7 @@
 namespace platform {
 
 void MenuItem::Click() {
-  Application::Instance().HandleEvent([this] {
-    if (OnClick) OnClick(*this);
-  });
+  Application::Instance().Fire(OnClick, *this);
 }
 
 MenuItem& Memo::AddMenuItem(const std::string& caption) {
@@ -19,9 +17,7 @@ MenuItem& Memo::AddMenuItem(const std::string& caption) {
 }
 
 void Memo::ContextPopup() {
-  Application::Instance().HandleEvent([this] {
-    if (OnContextPopup) OnContextPopup(*this);
-  });
+  Application::Instance().Fire(OnContextPopup, *this);
 }
 
 }  // namespace platform

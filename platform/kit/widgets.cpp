@@ -8,9 +8,7 @@
 namespace platform {
 
 void Button::Clicked() {
-  Application::Instance().HandleEvent([this] {
-    if (OnClick) OnClick(*this);
-  });
+  Application::Instance().Fire(OnClick, *this);
 }
 
 std::string Memo::Text() const {
