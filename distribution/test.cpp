@@ -8,6 +8,7 @@
 #include "platform/os/locations.h"
 #include "platform/os/text_file.h"
 #include "position/generate.h"
+#include "position/numbering.h"
 #include "position/random.h"
 
 namespace Test {
@@ -54,30 +55,17 @@ constexpr SlotWord Places(int queen, int odd_file_bishop, int even_file_bishop, 
                                (1 << knight | 1 << other_knight) << 7);
 }
 
-// The key's places when it is an arrangement as the program draws them; kUnpacked for
-// any other key.
+// The key's places when it is a Chess960 arrangement, as the program draws them;
+// kUnpacked for any other key.
 SlotWord Pack(const ShortString8& key) {
-  if (key.length != 8) return kUnpacked;
-  int queen = -1, bishops[2] = {-1, -1}, knights[2], knights_found = 0;
-  std::string rest;
+  if (Generate::PositionNumber(key.View()) < 0) return kUnpacked;
+  int queen = 0, bishops[2] = {0, 0}, knights[2] = {0, 0}, knights_found = 0;
   for (int f = 0; f < 8; ++f) {
     const char letter = key.text[f];
-    if (letter == 'Q') {
-      if (queen >= 0) return kUnpacked;
-      queen = f;
-    } else if (letter == 'B') {
-      int& bishop = bishops[f % 2];  // [0]: files a, c, e, g; [1]: b, d, f, h
-      if (bishop >= 0) return kUnpacked;
-      bishop = f / 2;
-    } else if (letter == 'N') {
-      if (knights_found == 2) return kUnpacked;
-      knights[knights_found++] = f;
-    } else {
-      rest += letter;
-    }
+    if (letter == 'Q') queen = f;
+    if (letter == 'B') bishops[f % 2] = f / 2;  // [0]: files a, c, e, g; [1]: b, d, f, h
+    if (letter == 'N') knights[knights_found++] = f;
   }
-  if (queen < 0 || bishops[0] < 0 || bishops[1] < 0 || knights_found != 2 || rest != "RKR")
-    return kUnpacked;
   return Places(queen, bishops[0], bishops[1], knights[0], knights[1]);
 }
 
@@ -111,8 +99,7 @@ int FirstStop(const ShortString8& key) {
 
 ShortString8 PositionKey() {
   ShortString8 key;
-  for (Generate::FileNumber f = 1; f <= 8; ++f)
-    key.Append(Generate::Letter(Generate::PlainRow, Generate::BackRank[f]));
+  for (const char letter : Generate::CurrentArrangement()) key.Append(letter);
   return key;
 }
 

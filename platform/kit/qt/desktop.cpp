@@ -7,13 +7,13 @@
 #include <QString>
 
 #include "platform/kit/desktop.h"
+#include "platform/kit/qt/latin1.h"
 
 namespace platform {
 
 // X11's clipboard cannot be held open by another program, so this never fails here.
 void PutClipboardText(const std::string& text) {
-  QGuiApplication::clipboard()->setText(
-      QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())), QClipboard::Clipboard);
+  QGuiApplication::clipboard()->setText(Latin1(text), QClipboard::Clipboard);
 }
 
 void ShowErrorBox(const std::string& title, const std::string& text) {
@@ -23,8 +23,7 @@ void ShowErrorBox(const std::string& title, const std::string& text) {
   QString shown = QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
   shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   while (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
-  QMessageBox box(QMessageBox::Critical, QString::fromLatin1(title.c_str()), shown,
-                  QMessageBox::Ok);
+  QMessageBox box(QMessageBox::Critical, Latin1(title), shown, QMessageBox::Ok);
   // A file name such as "<b>x" is a name, not markup.
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);

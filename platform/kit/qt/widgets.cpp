@@ -13,17 +13,10 @@
 #include <algorithm>
 
 #include "platform/kit/application.h"
+#include "platform/kit/qt/latin1.h"
 
 namespace platform {
 namespace {
-
-QString Latin1(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string Bytes(const QString& text) {
-  return text.toLatin1().toStdString();
-}
 
 QFont ToQFont(const FontSpec& wanted) {
   QFont font(Latin1(wanted.name));
