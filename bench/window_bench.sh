@@ -4,14 +4,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD:-$root/build}"
-log="$(mktemp)"
-if ! cmake --build "$build" --target quorvale quorvale_window_start quorvale_layout >"$log" 2>&1; then
-  cat "$log" >&2
-  rm -f "$log"
-  echo "window_bench: the build failed (output above)" >&2
-  exit 1
-fi
-rm -f "$log"
+"$root/tools/quiet-build" "$build" quorvale quorvale_window_start quorvale_layout
 eval "$("$build/quorvale_layout")"  # the buttons' positions: next_x, buttons_y, ...
 
 work="$(mktemp -d)"
