@@ -2,7 +2,8 @@
 #include "platform/os/file_io.h"
 
 int main(int argc, char** argv) {
-  // Before anything that writes: the report's write faults must reach it as errors.
+  // Before anything that writes: the report's and standard error's write faults must
+  // come back as errors, not end the program.
   platform::file_io::KeepWriteFaultsAsErrors();
   return app::Run(argc, argv);
 }

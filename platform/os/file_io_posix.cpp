@@ -10,9 +10,11 @@
 namespace platform::file_io {
 
 void KeepWriteFaultsAsErrors() {
-  // A reader that goes away and the file-size limit would otherwise end the program by
-  // a signal in the middle of a write; ignored, they come back from write() as EPIPE
-  // and EFBIG, which the report turns into its I/O error like any other.
+  // The file-size limit and a reader that goes away would otherwise end the program by
+  // a signal in the middle of a write; ignored, they come back from write() as EFBIG,
+  // which the report turns into its I/O error like any other, and as EPIPE, which a
+  // message on a standard error nobody reads then meets. (The report itself opens no
+  // pipe: it refuses anything but a regular file.)
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
 }
