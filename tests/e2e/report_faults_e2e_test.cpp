@@ -25,6 +25,7 @@
 #include "../support/temp_dir.h"
 #include "process.h"
 #include "window/frm_main_layout.h"
+#include "window_text.h"
 #include "x11.h"
 
 extern char** environ;
@@ -84,11 +85,6 @@ bool IsStartOfReport(const std::string& bytes) {
   const std::size_t end = bytes.rfind("\r\n");
   const std::size_t whole = end == std::string::npos ? 0 : end + 2;
   return ParseReport(bytes.substr(0, whole)).has_value() && bytes.size() - whole < 19;
-}
-
-bool IsFullReport(const std::string& bytes) {
-  const auto lines = ParseReport(bytes);
-  return lines.has_value() && lines->size() == 960;
 }
 
 // The program as a shell starts it: the test's environment with the case's display,
@@ -179,7 +175,7 @@ void NoReport(const Scene& s) {
 
 void FullReport(const Scene& s) {
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(s.Report())));
-  EXPECT_TRUE(IsFullReport(ReadFileBytes(s.Report())));
+  EXPECT_TRUE(e2e::IsFullReport(ReadFileBytes(s.Report())));
 }
 
 void FolderAtReport(Scene& s) {
