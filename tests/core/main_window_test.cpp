@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/rendered_lines.h"
 #include "../support/scripted_draws.h"
 #include "../support/temp_dir.h"
 #include "platform/kit/application.h"
@@ -96,18 +97,6 @@ class MainWindowTest : public testing::Test {
 
 const std::vector<std::int32_t> kBBQNNRKR = {0, 0, 0, 0, 0};
 const std::vector<std::int32_t> kRNBQKBNR = {1, 2, 2, 3, 1};
-
-LineList Rendered(void (*render)(LineList&)) {
-  LineList lines;
-  render(lines);
-  return lines;
-}
-
-std::string WithCrLfAfterEach(const LineList& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
 
 enum class View { Diagram, Text, TextOnly };
 

@@ -14,6 +14,7 @@
 #include "../support/scripted_draws.h"
 #include "../support/temp_dir.h"
 #include "platform/os/locations.h"
+#include "position/numbering.h"
 #include "position/random.h"
 #include "tally_fixture.h"
 
@@ -243,15 +244,6 @@ struct FirstDrawRecorder {
   }
 };
 
-bool LegalChess960(const std::string& key) {
-  std::string sorted = key;
-  std::sort(sorted.begin(), sorted.end());
-  if (sorted != "BBKNNQRR") return false;
-  const auto b1 = key.find('B'), b2 = key.rfind('B');
-  const auto r1 = key.find('R'), r2 = key.rfind('R'), k = key.find('K');
-  return (b1 % 2) != (b2 % 2) && r1 < k && k < r2;
-}
-
 // The seed of the chi-square run: fixed, and printed, so that a failure can be
 // repeated; QUORVALE_CHI_SQUARE_SEED runs it from another one.
 std::uint32_t ChiSquareSeed() {
@@ -281,7 +273,7 @@ TEST_F(TallyTest, RunTestReportsAllArrangementsUniformly) {
   long sum = 0;
   double chi_square = 0;
   for (const ReportLine& line : *lines) {
-    EXPECT_TRUE(LegalChess960(line.key)) << line.key;
+    EXPECT_GE(Generate::PositionNumber(line.key), 0) << line.key;  // a Chess960 arrangement
     keys.insert(line.key);
     sum += line.count;
     chi_square += (line.count - 1000.0) * (line.count - 1000.0) / 1000.0;

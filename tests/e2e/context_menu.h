@@ -4,10 +4,11 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "process.h"
 #include "window/frm_main_layout.h"
+#include "window_text.h"
 #include "x11.h"
 
 // Opening the main window's text box's context menu from outside, as the user does, and
@@ -48,13 +49,18 @@ inline std::string OpenBoxMenu(const std::string& window, MenuBy how,
   ClickAt(window, kBoxX, kBoxY, how == MenuBy::RightClick ? 3 : 1);
   if (how != MenuBy::RightClick)
     Output({"xdotool", "key", how == MenuBy::ShiftF10 ? "shift+F10" : "Menu"});
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (std::chrono::steady_clock::now() < deadline) {
-    for (const std::string& id : VisibleWindows())
-      if (before.count(id) == 0) return id;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return "";
+  std::string menu;
+  WaitFor(
+      [&] {
+        for (const std::string& id : VisibleWindows())
+          if (before.count(id) == 0) {
+            menu = id;
+            return true;
+          }
+        return false;
+      },
+      timeout);
+  return menu;
 }
 
 // Presses the keys on the open menu and waits until it is gone; false when it stays.
@@ -62,11 +68,7 @@ inline bool ChooseWithKeys(const std::string& menu, const std::vector<std::strin
   std::vector<std::string> argv = {"xdotool", "key"};
   argv.insert(argv.end(), keys.begin(), keys.end());
   Output(argv);
-  for (int i = 0; i < 1000; ++i) {
-    if (VisibleWindows().count(menu) == 0) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
+  return WaitFor([&menu] { return VisibleWindows().count(menu) == 0; }, std::chrono::seconds(20));
 }
 
 // What both builds' menu suites walk through: the diagram view, the text view, a new
@@ -92,29 +94,29 @@ inline bool AllDigits(const std::string& text) {
 inline const std::vector<std::string> kChooseNumber = {"Up", "Return"};
 inline const std::vector<std::string> kChooseFen = {"Up", "Up", "Return"};
 
-// Polls `read` until it gives `wanted`; returns the last reading.
+// Polls `read` until it gives `wanted`; returns the last reading, which tells what
+// came instead when `wanted` did not.
+template <typename Read>
+std::string WaitForText(const std::string& wanted, Read read,
+                        std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
+  std::string now;
+  WaitFor([&] { return (now = read()) == wanted; }, timeout);
+  return now;
+}
+
+// The Wine menu suite's name for WaitForText, until that suite moves over to it.
 template <typename Read>
 std::string WaitFor(const std::string& wanted, Read read,
                     std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  std::string now = read();
-  while (now != wanted && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    now = read();
-  }
-  return now;
+  return WaitForText(wanted, read, timeout);
 }
 
 // Polls `read` until it gives something other than `before`; returns the last reading.
 template <typename Read>
 std::string WaitForChange(const std::string& before, Read read,
                           std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  std::string now = read();
-  while (now == before && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    now = read();
-  }
+  std::string now;
+  WaitFor([&] { return (now = read()) != before; }, timeout);
   return now;
 }
 
@@ -129,14 +131,10 @@ inline std::string ExpectedFen(const std::string& white) {
 // listing's "From a1 to h1: " line, or the diagram's rank-1 line without the font's
 // frame and dark-square marks.
 inline std::string ShownArrangement(const std::vector<std::string>& lines) {
-  if (lines.size() == 14 && lines[11].rfind("  From a1 to h1: ", 0) == 0)
-    return lines[11].substr(17);
-  if (lines.size() != 10 || lines[8].size() < 2)
+  if (IsListing(lines)) return lines[11].substr(17);
+  if (!IsDiagram(lines) || lines[8].size() < 2)
     return "<neither view: " + std::to_string(lines.size()) + " lines>";
-  std::string plain;
-  for (char c : lines[8].substr(1, lines[8].size() - 2))
-    if (std::string("mwtvs").find(c) == std::string::npos) plain += c == 'L' ? 'B' : c;
-  return plain;
+  return WhiteFromDiagram(lines[8]);
 }
 
 }  // namespace e2e

@@ -92,9 +92,6 @@ class KeyedProgram {
   virtual std::string ClipboardStamp() = 0;
 };
 
-// A click at a point of the window. The X server takes the move and the click in
-// order, so nothing need wait for the pointer (xdotool's --sync can wait forever for
-// a window just mapped where the pointer already is).
 // The box's pixels above the buttons: the shown view and position, not the buttons'
 // focus marks.
 inline Image BoxImage(const std::string& window) {
@@ -127,15 +124,17 @@ inline std::size_t LineCount(const std::string& text) {
 inline std::string CopyByMouse(KeyedProgram& program, const std::string& window) {
   const std::string stamp = program.ClipboardStamp();
   ClickButton(window, Main::layout::kCopyButton);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  // No stamp at all is no copy either: an ended program's clipboard going away.
-  for (std::string now = program.ClipboardStamp();
-       (now == stamp || now.empty()) && std::chrono::steady_clock::now() < deadline;
-       now = program.ClipboardStamp()) {
-    if (!program.Running()) return "<ended>";
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return ClipboardText();
+  bool ended = false;
+  WaitFor(
+      [&] {
+        // No stamp at all is no copy either: an ended program's clipboard going away.
+        if (const std::string now = program.ClipboardStamp(); now != stamp && !now.empty())
+          return true;
+        ended = !program.Running();
+        return ended;
+      },
+      std::chrono::seconds(10));
+  return ended ? "<ended>" : ClipboardText();
 }
 
 // Presses the keys and tells which button they clicked: the first effect seen within a
@@ -181,9 +180,8 @@ inline void RunKeyCases(KeyedProgram& program) {
     if (window.empty() || !program.Running()) {
       // The X server drops an ended program's window a little later: the new one must
       // not be taken for it.
-      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-      while (WindowShown(" Quorvale") && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      ASSERT_TRUE(WaitFor([] { return !WindowShown(" Quorvale"); }, std::chrono::seconds(10)))
+          << "the window of the program before is still shown";
       window = program.Start();
       ASSERT_FALSE(window.empty()) << "the main window did not open";
       Output({"xdotool", "windowfocus", "--sync", window});

@@ -17,7 +17,7 @@ using namespace e2e;
 std::string FromMenu(Session& session, const std::string& shown, MenuBy how,
                      const std::vector<std::string>& keys) {
   ClickButton(session.window(), Main::layout::kCopyButton);
-  const std::string lines = WaitFor(shown, ClipboardText);
+  const std::string lines = WaitForText(shown, ClipboardText);
   if (lines != shown) return "<Copy did not put the shown lines: " + lines + ">";
   const std::string menu = OpenBoxMenu(session.window(), how);
   if (menu.empty()) return "<no menu after " + std::string(Name(how)) + ">";
@@ -41,7 +41,7 @@ TEST(ContextMenu, CopiesTheShownPositionsFenAndNumberInBothViewsAndAfterNext) {
 
     // Neither item changed the view or the position.
     ClickButton(session.window(), Main::layout::kCopyButton);
-    EXPECT_EQ(WaitFor(shown, ClipboardText), shown);
+    EXPECT_EQ(WaitForText(shown, ClipboardText), shown);
   }
   session.Click(Main::layout::kExitButton);
   EXPECT_EQ(session.ExitCode(), 0);

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <thread>
 
 #include "key_cases.h"
 #include "session.h"
@@ -195,11 +194,9 @@ TEST(NativeScreen, UnderAWindowManagerTheFrameIsCentredAndKeepsItsTitleBarOnScre
       return frame.height > client.height && std::abs(frame.top - top) <= 2 &&
              std::abs(frame.left - (screen_width - frame.width) / 2) <= 2;
     };
-    for (int i = 0; i < 200 && !centred(); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_TRUE(centred()) << "frame " << frame.left << "," << frame.top << " " << frame.width
-                           << "x" << frame.height << ", client at " << client.left << ","
-                           << client.top;
+    EXPECT_TRUE(e2e::WaitFor(centred, std::chrono::seconds(5)))
+        << "frame " << frame.left << "," << frame.top << " " << frame.width << "x" << frame.height
+        << ", client at " << client.left << "," << client.top;
     EXPECT_GE(frame.top, 0);
     e2e::CloseFromTitleBar(window);
     EXPECT_EQ(session.ExitCode(), 0);

@@ -5,9 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+
+extern char** environ;
 
 namespace e2e {
 namespace {
@@ -19,7 +22,42 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
   return pointers;
 }
 
+// The name of a "NAME=value" entry.
+std::string Name(const std::string& var) {
+  return var.substr(0, var.find('='));
+}
+
 }  // namespace
+
+std::vector<std::string> ProgramEnvironment(const std::filesystem::path& dir,
+                                            const std::vector<std::string>& set,
+                                            const std::vector<std::string>& unset) {
+  const std::filesystem::path runtime = dir / "runtime";
+  std::filesystem::create_directory(runtime);
+  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+
+  std::vector<std::string> env;
+  for (char** var = environ; *var != nullptr; ++var) env.push_back(*var);
+  const auto drop = [&env](const std::string& name) {
+    env.erase(std::remove_if(env.begin(), env.end(),
+                             [&name](const std::string& var) { return Name(var) == name; }),
+              env.end());
+  };
+  const auto put = [&env, &drop](const std::string& var) {
+    drop(Name(var));
+    env.push_back(var);
+  };
+  for (const char* name : {"WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"}) drop(name);
+  put("HOME=" + dir.string());
+  put("XDG_CONFIG_HOME=" + (dir / ".config").string());
+  put("XDG_CACHE_HOME=" + (dir / ".cache").string());
+  put("XDG_STATE_HOME=" + (dir / ".local" / "state").string());
+  put("XDG_DATA_HOME=" + (dir / "data").string());
+  put("XDG_RUNTIME_DIR=" + runtime.string());
+  for (const std::string& var : set) put(var);
+  for (const std::string& name : unset) drop(name);
+  return env;
+}
 
 pid_t Spawn(const std::vector<std::string>& argv, const std::filesystem::path& cwd,
             const std::vector<std::string>& env) {
@@ -30,6 +68,19 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::filesystem::path& c
     if (chdir(cwd.c_str()) != 0) _exit(126);
     for (std::string& var : vars) putenv(var.data());
     execvp(args[0].c_str(), Pointers(args).data());
+    _exit(127);
+  }
+  return pid;
+}
+
+pid_t SpawnWithEnvironment(const std::vector<std::string>& argv, const std::filesystem::path& cwd,
+                           const std::vector<std::string>& env) {
+  std::vector<std::string> args = argv;
+  std::vector<std::string> vars = env;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(cwd.c_str()) != 0) _exit(126);
+    execvpe(args[0].c_str(), Pointers(args).data(), Pointers(vars).data());
     _exit(127);
   }
   return pid;

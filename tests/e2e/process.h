@@ -16,6 +16,20 @@ namespace e2e {
 pid_t Spawn(const std::vector<std::string>& argv, const std::filesystem::path& cwd,
             const std::vector<std::string>& env = {});
 
+// The environment a program under test starts with: the test's own, without what would
+// lead it to a display other than DISPLAY's X server under test (the Wayland desktop a
+// suite may be run from), and with HOME and the XDG user folders inside `dir`, so that
+// nothing lands in the user's own. The runtime folder is made here, private as a
+// desktop session gives it (Qt wants one). Then the variables in `set` ("NAME=value")
+// replace or join those, and the names in `unset` go.
+std::vector<std::string> ProgramEnvironment(const std::filesystem::path& dir,
+                                            const std::vector<std::string>& set = {},
+                                            const std::vector<std::string>& unset = {});
+
+// As Spawn, with exactly `env` as the process's environment.
+pid_t SpawnWithEnvironment(const std::vector<std::string>& argv, const std::filesystem::path& cwd,
+                           const std::vector<std::string>& env);
+
 // As Spawn, with the process's standard output going to a pipe whose reading end is
 // stored in *output (closed by the caller).
 pid_t SpawnWithOutput(const std::vector<std::string>& argv, const std::filesystem::path& cwd,

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -25,9 +24,8 @@
 #include "../support/temp_dir.h"
 #include "process.h"
 #include "window/frm_main_layout.h"
+#include "window_text.h"
 #include "x11.h"
-
-extern char** environ;
 
 namespace {
 
@@ -86,33 +84,17 @@ bool IsStartOfReport(const std::string& bytes) {
   return ParseReport(bytes.substr(0, whole)).has_value() && bytes.size() - whole < 19;
 }
 
-bool IsFullReport(const std::string& bytes) {
-  const auto lines = ParseReport(bytes);
-  return lines.has_value() && lines->size() == 960;
-}
-
-// The program as a shell starts it: the test's environment with the case's display,
+// The program as a shell starts it: e2e::ProgramEnvironment with the case's display,
 // signals at their defaults (the program must ignore what it needs ignored itself),
 // the case's file-size limit, standard error into a file.
 pid_t Start(const Scene& scene, const FaultCase& c, const fs::path& stderr_file) {
   std::vector<std::string> words = {scene.program.empty() ? e2e::Binary() : scene.program};
   words.insert(words.end(), c.arguments.begin(), c.arguments.end());
-  const std::vector<std::string> dropped = {
-      "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
-      "HOME",    "XDG_DATA_HOME",   "XDG_RUNTIME_DIR"};
-  std::vector<std::string> vars;
-  for (char** v = environ; *v != nullptr; ++v) {
-    const std::string var = *v;
-    const std::string name = var.substr(0, var.find('='));
-    if (std::find(dropped.begin(), dropped.end(), name) == dropped.end()) vars.push_back(var);
-  }
-  const char* display = std::getenv("DISPLAY");  // the suite's Xvfb
-  if (c.display == Display::Xvfb) vars.push_back("DISPLAY=" + std::string(display ? display : ""));
-  if (c.display == Display::Wrong) vars.push_back(std::string("DISPLAY=") + kWrongDisplay);
-  if (c.platform != nullptr) vars.push_back(std::string("QT_QPA_PLATFORM=") + c.platform);
-  vars.push_back("HOME=" + scene.dir.path().string());
-  vars.push_back("XDG_DATA_HOME=" + (scene.dir / "data").string());
-  vars.push_back("XDG_RUNTIME_DIR=" + (scene.dir / "runtime").string());
+  std::vector<std::string> set, unset;
+  if (c.display == Display::Unset) unset.push_back("DISPLAY");
+  if (c.display == Display::Wrong) set.push_back(std::string("DISPLAY=") + kWrongDisplay);
+  if (c.platform != nullptr) set.push_back(std::string("QT_QPA_PLATFORM=") + c.platform);
+  std::vector<std::string> vars = e2e::ProgramEnvironment(scene.dir.path(), set, unset);
 
   std::vector<char*> argv, envp;
   for (std::string& w : words) argv.push_back(w.data());
@@ -179,7 +161,7 @@ void NoReport(const Scene& s) {
 
 void FullReport(const Scene& s) {
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(s.Report())));
-  EXPECT_TRUE(IsFullReport(ReadFileBytes(s.Report())));
+  EXPECT_TRUE(e2e::IsFullReport(ReadFileBytes(s.Report())));
 }
 
 void FolderAtReport(Scene& s) {
@@ -291,8 +273,6 @@ class ReportFaults : public testing::TestWithParam<FaultCase> {};
 TEST_P(ReportFaults, EndInTheBoxOrAMessageWithCodeOne) {
   const FaultCase& c = GetParam();
   Scene scene;
-  fs::create_directory(scene.dir / "runtime");
-  fs::permissions(scene.dir / "runtime", fs::perms::owner_all);
   c.lay(scene);
   if (IsSkipped() || HasFatalFailure()) return;
   TempDir outside;

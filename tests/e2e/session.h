@@ -14,26 +14,20 @@
 namespace e2e {
 
 // The real program started in a folder of its own, whose data folder has the diagram
-// font's file or not.
+// font's file or not; `env` is set on top of ProgramEnvironment's.
 class Session : public RunningWindow {
  public:
   enum class Font { Missing, Present };
 
   explicit Session(std::vector<std::string> arguments, Font font = Font::Missing,
-                   std::vector<std::string> env = {}) {
+                   const std::vector<std::string>& env = {}) {
     if (font == Font::Present) {
       std::filesystem::create_directories(dir_ / "data" / "fonts");
       WriteFileBytes(dir_ / "data" / "fonts" / "dgha____.ttf", "not really a font");
     }
-    // Qt wants a private runtime folder, as a desktop session gives it.
-    std::filesystem::create_directory(dir_ / "runtime");
-    std::filesystem::permissions(dir_ / "runtime", std::filesystem::perms::owner_all);
     std::vector<std::string> argv = {Binary()};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    env.push_back("HOME=" + dir_.path().string());
-    env.push_back("XDG_DATA_HOME=" + (dir_ / "data").string());
-    env.push_back("XDG_RUNTIME_DIR=" + (dir_ / "runtime").string());
-    pid_ = Spawn(argv, dir_.path(), env);
+    pid_ = SpawnWithEnvironment(argv, dir_.path(), ProgramEnvironment(dir_.path(), env));
   }
   ~Session() {
     if (StillRunning(pid_)) WaitExit(pid_, std::chrono::milliseconds(0));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -47,12 +49,19 @@ inline std::string WhiteFromDiagram(const std::string& rank1) {
 }
 
 // A report of 960 well-formed lines whose counts add up to the 960000 draws.
-inline bool IsFullReport(const std::string& report) {
+inline testing::AssertionResult IsFullReport(const std::string& report) {
   const auto lines = ParseReport(report);
-  if (!lines.has_value() || lines->size() != 960) return false;
+  if (!lines.has_value())
+    return testing::AssertionFailure()
+           << "a report with bytes out of the format (" << report.size() << " bytes)";
+  if (lines->size() != 960)
+    return testing::AssertionFailure() << "a report of " << lines->size() << " lines, not 960";
   long sum = 0;
   for (const ReportLine& line : *lines) sum += line.count;
-  return sum == 960000;
+  if (sum != 960000)
+    return testing::AssertionFailure()
+           << "a report whose counts add up to " << sum << ", not 960000";
+  return testing::AssertionSuccess();
 }
 
 }  // namespace e2e

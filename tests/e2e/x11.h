@@ -21,8 +21,7 @@ std::pair<int, int> WindowSize(const std::string& window);
 // Gives the window the keyboard focus and presses a key on it.
 void PressKey(const std::string& window, const std::string& key);
 
-// Clicks the left mouse button at a point of the window's client area.
-// Clicks a mouse button (1 left, 3 right) at a point of the window.
+// Clicks a mouse button (1 left, 3 right) at a point of the window's client area.
 void ClickAt(const std::string& window, int x, int y, int button = 1);
 
 // Clicks the middle of one of the main window's buttons (Main::layout).

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "../support/rendered_lines.h"
 #include "../support/scripted_draws.h"
 #include "window/frm_main_layout.h"
 #include "window_fixture.h"
@@ -18,12 +19,6 @@ namespace {
 
 using Main::TfrmMain;
 namespace layout = Main::layout;
-
-LineList Rendered(void (*render)(LineList&)) {
-  LineList lines;
-  render(lines);
-  return lines;
-}
 
 QRect ToQRect(const platform::Bounds& b) {
   return {b.left, b.top, b.width, b.height};
@@ -81,8 +76,7 @@ TEST_F(WindowTest, CopyReachesTheSystemClipboard) {
   TfrmMain& form = Create(Font::Present);
   for (void (*render)(LineList&) : {Generate::FillDiagram, Generate::FillText}) {
     if (render == Generate::FillText) form.btnSwitch->Click();
-    std::string expected;
-    for (const std::string& line : Rendered(render)) expected += line + "\r\n";
+    const std::string expected = WithCrLfAfterEach(Rendered(render));
     for (int copy = 0; copy < 2; ++copy) {
       QGuiApplication::clipboard()->clear();
       form.btnCopy->Click();
