@@ -27,6 +27,47 @@ std::string Name(const std::string& var) {
   return var.substr(0, var.find('='));
 }
 
+void Drop(std::vector<std::string>& env, const std::string& name) {
+  env.erase(std::remove_if(env.begin(), env.end(),
+                           [&name](const std::string& var) { return Name(var) == name; }),
+            env.end());
+}
+
+// Sets "NAME=value" in place of NAME's entry, if there is one.
+void Put(std::vector<std::string>& env, const std::string& var) {
+  Drop(env, Name(var));
+  env.push_back(var);
+}
+
+// The test's own environment with each of `vars` put in.
+std::vector<std::string> CurrentWith(const std::vector<std::string>& vars) {
+  std::vector<std::string> env;
+  for (char** var = environ; *var != nullptr; ++var) env.push_back(*var);
+  for (const std::string& var : vars) Put(env, var);
+  return env;
+}
+
+// Runs argv in `cwd` with exactly `env`; with its standard output into `output`, the
+// writing end of a pipe whose other end `other` the child closes, unless that is -1.
+// Everything the child needs is made before the fork, which in a process with threads
+// may only exec.
+pid_t Fork(std::vector<std::string> argv, const std::filesystem::path& cwd,
+           std::vector<std::string> env, int output = -1, int other = -1) {
+  const std::vector<char*> args = Pointers(argv), vars = Pointers(env);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (output != -1) {
+      dup2(output, 1);
+      close(output);
+      close(other);
+    }
+    if (chdir(cwd.c_str()) != 0) _exit(126);
+    execvpe(args[0], args.data(), vars.data());
+    _exit(127);
+  }
+  return pid;
+}
+
 }  // namespace
 
 std::vector<std::string> ProgramEnvironment(const std::filesystem::path& dir,
@@ -36,72 +77,36 @@ std::vector<std::string> ProgramEnvironment(const std::filesystem::path& dir,
   std::filesystem::create_directory(runtime);
   std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
 
-  std::vector<std::string> env;
-  for (char** var = environ; *var != nullptr; ++var) env.push_back(*var);
-  const auto drop = [&env](const std::string& name) {
-    env.erase(std::remove_if(env.begin(), env.end(),
-                             [&name](const std::string& var) { return Name(var) == name; }),
-              env.end());
-  };
-  const auto put = [&env, &drop](const std::string& var) {
-    drop(Name(var));
-    env.push_back(var);
-  };
-  for (const char* name : {"WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"}) drop(name);
-  put("HOME=" + dir.string());
-  put("XDG_CONFIG_HOME=" + (dir / ".config").string());
-  put("XDG_CACHE_HOME=" + (dir / ".cache").string());
-  put("XDG_STATE_HOME=" + (dir / ".local" / "state").string());
-  put("XDG_DATA_HOME=" + (dir / "data").string());
-  put("XDG_RUNTIME_DIR=" + runtime.string());
-  for (const std::string& var : set) put(var);
-  for (const std::string& name : unset) drop(name);
+  std::vector<std::string> env = CurrentWith({
+      "HOME=" + dir.string(),
+      "XDG_CONFIG_HOME=" + (dir / ".config").string(),
+      "XDG_CACHE_HOME=" + (dir / ".cache").string(),
+      "XDG_STATE_HOME=" + (dir / ".local" / "state").string(),
+      "XDG_DATA_HOME=" + (dir / "data").string(),
+      "XDG_RUNTIME_DIR=" + runtime.string(),
+  });
+  for (const char* name : {"WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
+    Drop(env, name);
+  for (const std::string& var : set) Put(env, var);
+  for (const std::string& name : unset) Drop(env, name);
   return env;
 }
 
 pid_t Spawn(const std::vector<std::string>& argv, const std::filesystem::path& cwd,
             const std::vector<std::string>& env) {
-  std::vector<std::string> args = argv;
-  std::vector<std::string> vars = env;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(cwd.c_str()) != 0) _exit(126);
-    for (std::string& var : vars) putenv(var.data());
-    execvp(args[0].c_str(), Pointers(args).data());
-    _exit(127);
-  }
-  return pid;
+  return Fork(argv, cwd, CurrentWith(env));
 }
 
 pid_t SpawnWithEnvironment(const std::vector<std::string>& argv, const std::filesystem::path& cwd,
                            const std::vector<std::string>& env) {
-  std::vector<std::string> args = argv;
-  std::vector<std::string> vars = env;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(cwd.c_str()) != 0) _exit(126);
-    execvpe(args[0].c_str(), Pointers(args).data(), Pointers(vars).data());
-    _exit(127);
-  }
-  return pid;
+  return Fork(argv, cwd, env);
 }
 
 pid_t SpawnWithOutput(const std::vector<std::string>& argv, const std::filesystem::path& cwd,
                       const std::vector<std::string>& env, int* output) {
   int pipe_fds[2];
   if (pipe(pipe_fds) != 0) return -1;
-  std::vector<std::string> args = argv;
-  std::vector<std::string> vars = env;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(pipe_fds[1], 1);
-    close(pipe_fds[0]);
-    close(pipe_fds[1]);
-    if (chdir(cwd.c_str()) != 0) _exit(126);
-    for (std::string& var : vars) putenv(var.data());
-    execvp(args[0].c_str(), Pointers(args).data());
-    _exit(127);
-  }
+  const pid_t pid = Fork(argv, cwd, CurrentWith(env), pipe_fds[1], pipe_fds[0]);
   close(pipe_fds[1]);
   *output = pipe_fds[0];
   return pid;
