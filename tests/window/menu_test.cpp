@@ -49,6 +49,16 @@ std::vector<std::string> UseContextMenu(platform::Memo& memo, Opened how,
     }
   });
   poll.start();
+  // A menu the poll missed, or that the keys did not close, would keep its loop running
+  // for ever: it fails the test and is closed instead.
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  QObject::connect(&deadline, &QTimer::timeout, [] {
+    QWidget* popup = QApplication::activePopupWidget();
+    ADD_FAILURE() << "the context menu was still open after 10 s";
+    if (popup != nullptr) popup->close();
+  });
+  deadline.start(10000);
   if (how == Opened::ByShiftF10) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier);
     QApplication::sendEvent(box, &press);

@@ -164,6 +164,13 @@ TEST_F(WindowTest, ExitAndTheCloseBoxBothEndTheMessageLoopAndDestroyTheWindow) {
       else
         form.btnExit->Click();
     });
+    QTimer deadline;  // a loop that does not end fails the test instead of hanging it
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [] {
+      ADD_FAILURE() << "the message loop was still running after 10 s";
+      platform::Application::Instance().Terminate();
+    });
+    deadline.start(10000);
     platform::Application::Instance().Run();  // returns once the loop ends
     Main::frmMain = nullptr;
     EXPECT_EQ(destroyed, 1);
