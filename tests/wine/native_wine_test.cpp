@@ -15,16 +15,9 @@ namespace {
 namespace layout = Main::layout;
 
 using namespace std::chrono_literals;
-using wine::Required;
 using wine::WinePrefix;
 
-class NativeWineTest : public testing::Test {
- protected:
-  void SetUp() override {
-    if (Required("QUORVALE_WINE_TEMPLATE").empty() || Required("QUORVALE_WINDOWS_BUILD").empty())
-      GTEST_SKIP() << "QUORVALE_WINE_TEMPLATE and QUORVALE_WINDOWS_BUILD are not set";
-  }
-};
+using NativeWineTest = wine::WineTest;
 
 class WineProgram : public e2e::KeyedProgram {
  public:

@@ -53,10 +53,6 @@ class WineWindow : public e2e::RunningWindow {
   std::string window_;
 };
 
-void Click(const std::string& window, const platform::Bounds& button) {
-  e2e::ClickButton(window, button);
-}
-
 struct CommandLineCase {
   const char* name;
   const char* tail;
@@ -74,7 +70,7 @@ TEST_P(WineCommandLine, DecidesWhetherTheReportIsWritten) {
     EXPECT_TRUE(e2e::IsFullReport(ReadFileBytes(wine.Report())));
   else
     EXPECT_FALSE(fs::exists(wine.Report()));
-  Click(window, layout::kExitButton);
+  e2e::ClickButton(window, layout::kExitButton);
   EXPECT_EQ(e2e::WaitExit(pid, 30s), 0);
 }
 
@@ -102,15 +98,14 @@ TEST_F(WineTest, ReportIsExactlyTheLinesOfTheTally) {
   long sum = 0;
   for (const ReportLine& line : *lines) sum += line.count;
   EXPECT_EQ(sum, 960000);
-  Click(window, layout::kExitButton);
+  e2e::ClickButton(window, layout::kExitButton);
   EXPECT_EQ(e2e::WaitExit(pid, 30s), 0);
 }
 
 TEST_F(WineTest, ReadOnlyReportShowsTheErrorBoxAndExitsWithOne) {
   WinePrefix wine;
   WriteFileBytes(wine.Report(), "old report");
-  e2e::Output({"env", "WINEPREFIX=" + wine.prefix().string(), "WINEDEBUG=-all", "wine", "attrib",
-               "+r", "c:\\test960.txt"});
+  wine.Wine({"attrib", "+r", "c:\\test960.txt"});
   const pid_t pid = wine.Start({"TEST"});
   const std::string box = e2e::WaitForWindow("Application Error", 90s);
   ASSERT_FALSE(box.empty()) << "no error box";

@@ -65,12 +65,9 @@ class WinePrefix {
 
   // Runs the Windows helper in this prefix and returns what it printed.
   std::string Helper(const std::vector<std::string>& arguments, int* code = nullptr) {
-    std::vector<std::string> argv = {"env"};
-    for (const std::string& var : Env()) argv.push_back(var);
-    argv.push_back("wine");
-    argv.push_back(Helper());
+    std::vector<std::string> argv = {Helper()};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    return e2e::Output(argv, code);
+    return Wine(argv, code);
   }
 
   // Runs a Windows program (such as reg) in this prefix to its end.
