@@ -35,18 +35,7 @@ class WineWindow : public e2e::RunningWindow {
 
   const std::string& window() const override { return window_; }
 
-  // Clicks "Copy" and returns what reached the clipboard. The clipboard is given a
-  // marker first, so that the copy shows as a change even when it repeats the text.
-  std::string CopiedText() override {
-    static const std::string marker = "<before the copy>";
-    wine_.Helper({"clipset", marker});
-    if (!e2e::WaitFor([this] { return wine_.ClipboardBytes() == marker; }, 30s))
-      return "<the clipboard did not take the marker>";
-    Click(layout::kCopyButton);
-    std::string text = marker;
-    e2e::WaitFor([this, &text] { return (text = wine_.ClipboardBytes()) != marker; }, 30s);
-    return text == marker ? "<nothing reached the clipboard>" : text;
-  }
+  std::string CopiedText() override { return wine_.CopiedText(window_); }
 
  private:
   WinePrefix& wine_;
@@ -185,11 +174,8 @@ TEST_F(WineTest, AClipboardHeldByAnotherProgramIsShownAndTheWindowGoesOn) {
   const std::string before = running.CopiedText();
 
   const fs::path release = wine.dir() / "release";
-  int holder_output = -1;
-  const pid_t holder = wine.StartHelper({"cliphold", "Z:" + release.string()}, &holder_output);
-  const bool holding = e2e::WaitForLine(holder_output, "holding", 60s);
-  close(holder_output);
-  ASSERT_TRUE(holding) << "the helper did not take the clipboard";
+  pid_t holder = 0;
+  ASSERT_TRUE(wine.HoldClipboard(release, &holder)) << "the helper did not take the clipboard";
   running.Click(layout::kNextButton);
   running.Click(layout::kCopyButton);
   const std::string box = e2e::WaitForWindow("Quorvale", 30s);
