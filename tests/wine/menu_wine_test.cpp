@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../e2e/context_menu.h"
+#include "../e2e/process.h"
 #include "../e2e/window_text.h"
 #include "../e2e/x11.h"
 #include "position/numbering.h"
@@ -89,8 +90,7 @@ TEST_F(WineTest, ContextMenuWithTheClipboardHeldShowsTheBoxAndTheWindowGoesOn) {
     ASSERT_FALSE(box.empty()) << "no error box";
     EXPECT_EQ(program.wine().BoxText("Quorvale"), "Cannot open clipboard.");
     PressKey(box, "Return");
-    for (int i = 0; i < 500 && WindowShown("Quorvale"); ++i) std::this_thread::sleep_for(20ms);
-    ASSERT_FALSE(WindowShown("Quorvale"));
+    ASSERT_TRUE(WaitFor([] { return !WindowShown("Quorvale"); }, 10s)) << "the box stayed";
   }
   WriteFileBytes(release, "");
   EXPECT_EQ(WaitExit(holder, 30s), 0);

@@ -118,8 +118,8 @@ TEST_F(WineTest, ReportHeldOpenByAnotherProgramIsIoError32) {
   const fs::path holding = wine.dir() / "holding";
   const pid_t holder = wine.StartHelper(
       {"filehold", "c:\\test960.txt", "Z:" + release.string(), "Z:" + holding.string()});
-  for (int i = 0; i < 3000 && !fs::exists(holding); ++i) std::this_thread::sleep_for(10ms);
-  ASSERT_TRUE(fs::exists(holding)) << "the helper did not open the file";
+  ASSERT_TRUE(e2e::WaitFor([&] { return fs::exists(holding); }, 30s))
+      << "the helper did not open the file";
   const pid_t pid = wine.Start({"TEST"});
   const std::string box = e2e::WaitForWindow("Application Error", 90s);
   ASSERT_FALSE(box.empty()) << "no error box";
