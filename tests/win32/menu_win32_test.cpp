@@ -98,6 +98,7 @@ class Win32MenuTest : public Win32WindowFixture {
   enum class Opened { ByMouse, ByKeyboard };
   std::vector<std::string> UseMenu(Opened how, std::vector<WPARAM> keys, RECT* place = nullptr) {
     PopupMenuUser user(std::move(keys));
+    const LoopDeadline deadline(30000, [] { EndMenu(); });
     POINT at = {40, 40};
     ClientToScreen(Box(), &at);
     SendMessageA(Box(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Box()),

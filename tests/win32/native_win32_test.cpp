@@ -3,28 +3,19 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "platform/kit/application.h"
 #include "platform/kit/desktop.h"
 #include "platform/kit/win32/widgets.h"
 #include "win32_helpers.h"
 #include "window/frm_main.h"
+#include "window_fixture.h"
 
 namespace {
 
-class Win32NativeTest : public testing::Test {
- protected:
-  void TearDown() override {
-    platform::Application::Instance().DestroyForms();
-    Main::frmMain = nullptr;
-  }
-  Main::TfrmMain& Create() {
-    platform::Application::Instance().CreateForm(Main::frmMain);
-    return *Main::frmMain;
-  }
-};
+// Every case opens the window without the diagram font's file: in the text view.
+using Win32NativeTest = Win32WindowFixture;
 
 TEST_F(Win32NativeTest, TheTextBoxLeavesTabAndReturnToTheForm) {
-  Main::TfrmMain& form = Create();
+  Main::TfrmMain& form = Create(Font::Missing);
   HWND box = form.reDiagram->native().hwnd;
   for (WPARAM key : {VK_TAB, VK_RETURN, VK_ESCAPE}) {
     MSG message = {box, WM_KEYDOWN, key, 0, 0, {0, 0}};
@@ -36,7 +27,7 @@ TEST_F(Win32NativeTest, TheTextBoxLeavesTabAndReturnToTheForm) {
 }
 
 TEST_F(Win32NativeTest, ReturnClicksTheFocusedButtonOnly) {
-  Main::TfrmMain& form = Create();
+  Main::TfrmMain& form = Create(Font::Missing);
   platform::PutClipboardText("earlier");
   const auto key = [](HWND target, WPARAM code) { return MSG{target, WM_KEYDOWN, code, 0, 0, {}}; };
   EXPECT_FALSE(platform::HandleButtonKey(form, key(form.btnCopy->native().hwnd, VK_SPACE)));
@@ -51,7 +42,7 @@ TEST_F(Win32NativeTest, ReturnClicksTheFocusedButtonOnly) {
 }
 
 TEST_F(Win32NativeTest, TheTextViewAsksForAFixedPitchModernFace) {
-  Main::TfrmMain& form = Create();
+  Main::TfrmMain& form = Create(Font::Missing);
   ASSERT_TRUE(form.FTextShown);
   LOGFONTA log{};
   GetObjectA(form.reDiagram->native().font, sizeof log, &log);

@@ -1,10 +1,34 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <atomic>
 #include <string>
 #include <thread>
+
+// A limit on a modal loop of this thread (a menu's, or the message loop's): should it
+// still run after `milliseconds`, the test fails and `end` ends the loop, so that a fault
+// fails the test instead of hanging it.
+class LoopDeadline {
+ public:
+  LoopDeadline(UINT milliseconds, void (*end)()) {
+    end_ = end;
+    timer_ = SetTimer(nullptr, 0, milliseconds, &Expired);
+  }
+  ~LoopDeadline() { KillTimer(nullptr, timer_); }
+  LoopDeadline(const LoopDeadline&) = delete;
+  LoopDeadline& operator=(const LoopDeadline&) = delete;
+
+ private:
+  static void CALLBACK Expired(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    ADD_FAILURE() << "the loop was still running at its deadline";
+    end_();
+  }
+  static inline void (*end_)() = nullptr;
+  UINT_PTR timer_;
+};
 
 // Holds the clipboard open from a window of another thread, as another program would,
 // for as long as it lives.

@@ -196,7 +196,10 @@ TEST_F(Win32WindowTest, ExitAndTheCloseBoxEndTheMessageLoop) {
       PostMessageA(form.native().hwnd, WM_CLOSE, 0, 0);
     else
       PostMessageA(Handle(form.btnExit), BM_CLICK, 0, 0);
-    platform::Application::Instance().Run();
+    {
+      const LoopDeadline deadline(30000, [] { PostQuitMessage(0); });
+      platform::Application::Instance().Run();
+    }
     Main::frmMain = nullptr;
     EXPECT_EQ(destroyed, 1);
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../e2e/context_menu.h"
+#include "../e2e/process.h"
 #include "../e2e/window_text.h"
 #include "../e2e/x11.h"
 #include "position/numbering.h"
@@ -30,20 +31,12 @@ class WineMenu {
   std::string Clipboard() { return wine_.ClipboardBytes(); }
 
   // Clicks "Copy" and returns the shown lines once they reached the clipboard.
-  std::string Copied() {
-    const std::string before = Clipboard();
-    ClickButton(window_, Main::layout::kCopyButton);
-    return WaitForChange(before, [this] { return Clipboard(); });
-  }
-  std::string CopiedAgain(const std::string& shown) {
-    ClickButton(window_, Main::layout::kCopyButton);
-    return WaitFor(shown, [this] { return Clipboard(); });
-  }
+  std::string Copied() { return wine_.CopiedText(window_); }
 
   // Chooses an item from the box's menu and returns what reached the clipboard. "Copy"
   // first puts the shown lines there, so the item's text shows as a change.
   std::string FromMenu(const std::string& shown, MenuBy how, const std::vector<std::string>& keys) {
-    const std::string lines = CopiedAgain(shown);
+    const std::string lines = Copied();
     if (lines != shown) return "<Copy did not put the shown lines: " + lines + ">";
     const std::string menu = OpenBoxMenu(window_, how);
     if (menu.empty()) return "<no menu after " + std::string(Name(how)) + ">";
@@ -72,7 +65,7 @@ TEST_F(WineTest, ContextMenuCopiesTheShownPositionsFenAndNumberInBothViewsAndAft
     EXPECT_EQ(program.FromMenu(shown, step.fen_by, kChooseFen), ExpectedFen(arrangement));
 
     // Neither item changed the view or the position.
-    EXPECT_EQ(program.CopiedAgain(shown), shown);
+    EXPECT_EQ(program.Copied(), shown);
   }
   ClickButton(program.window(), Main::layout::kExitButton);
   EXPECT_EQ(WaitExit(program.pid(), 30s), 0);
@@ -85,13 +78,9 @@ TEST_F(WineTest, ContextMenuWithTheClipboardHeldShowsTheBoxAndTheWindowGoesOn) {
   ASSERT_EQ(CrLfLines(shown).size(), 14u) << shown;
 
   const std::filesystem::path release = program.wine().dir() / "release";
-  const pid_t holder = program.wine().StartHelper({"cliphold", "Z:" + release.string()});
-  int code = 0;
-  for (int i = 0; i < 100; ++i) {  // until the helper holds it, clipread cannot open it
-    program.wine().Helper({"clipread"}, &code);
-    if (code == 1) break;
-  }
-  ASSERT_EQ(code, 1) << "the helper does not hold the clipboard";
+  pid_t holder = 0;
+  ASSERT_TRUE(program.wine().HoldClipboard(release, &holder))
+      << "the helper does not hold the clipboard";
 
   for (const auto& keys : {kChooseNumber, kChooseFen}) {
     const std::string menu = OpenBoxMenu(program.window(), MenuBy::RightClick);
@@ -101,15 +90,14 @@ TEST_F(WineTest, ContextMenuWithTheClipboardHeldShowsTheBoxAndTheWindowGoesOn) {
     ASSERT_FALSE(box.empty()) << "no error box";
     EXPECT_EQ(program.wine().BoxText("Quorvale"), "Cannot open clipboard.");
     PressKey(box, "Return");
-    for (int i = 0; i < 500 && WindowShown("Quorvale"); ++i) std::this_thread::sleep_for(20ms);
-    ASSERT_FALSE(WindowShown("Quorvale"));
+    ASSERT_TRUE(WaitFor([] { return !WindowShown("Quorvale"); }, 10s)) << "the box stayed";
   }
   WriteFileBytes(release, "");
   EXPECT_EQ(WaitExit(holder, 30s), 0);
   EXPECT_EQ(program.Clipboard(), shown);
 
   // The window went on unchanged, and the items work again.
-  EXPECT_EQ(program.CopiedAgain(shown), shown);
+  EXPECT_EQ(program.Copied(), shown);
   const std::string number = program.FromMenu(shown, MenuBy::RightClick, kChooseNumber);
   ASSERT_TRUE(AllDigits(number)) << number;
   EXPECT_EQ(Generate::ArrangementOfNumber(std::stoi(number)), ShownArrangement(CrLfLines(shown)));

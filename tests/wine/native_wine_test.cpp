@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "../e2e/key_cases.h"
+#include "../e2e/process.h"
 #include "../e2e/x_window.h"
 #include "window/frm_main_layout.h"
 #include "wine_prefix.h"
@@ -15,16 +16,9 @@ namespace {
 namespace layout = Main::layout;
 
 using namespace std::chrono_literals;
-using wine::Required;
 using wine::WinePrefix;
 
-class NativeWineTest : public testing::Test {
- protected:
-  void SetUp() override {
-    if (Required("QUORVALE_WINE_TEMPLATE").empty() || Required("QUORVALE_WINDOWS_BUILD").empty())
-      GTEST_SKIP() << "QUORVALE_WINE_TEMPLATE and QUORVALE_WINDOWS_BUILD are not set";
-  }
-};
+using NativeWineTest = wine::WineTest;
 
 class WineProgram : public e2e::KeyedProgram {
  public:
@@ -163,10 +157,7 @@ TEST_F(NativeWineTest, TheExeCarriesItsIconVersionAndManifestAndTheWindowTheIcon
   ASSERT_FALSE(window.empty());
   // Wine hands the window's icon to X; ours is a yellow board with dark blue squares.
   e2e::Image icon;
-  for (int i = 0; i < 100 && icon.width == 0; ++i) {
-    icon = e2e::WindowIcon(window);
-    if (icon.width == 0) std::this_thread::sleep_for(50ms);
-  }
+  e2e::WaitFor([&] { return (icon = e2e::WindowIcon(window)).width != 0; }, 5s);
   ASSERT_GE(icon.width, 32);
   EXPECT_EQ(icon.At(icon.width * 26 / 64, icon.height * 5 / 64) & 0xFFFFFF, 0xFFFF00u);
   EXPECT_EQ(icon.At(icon.width * 14 / 64, icon.height * 14 / 64) & 0xFFFFFF, 0x0A246Au);

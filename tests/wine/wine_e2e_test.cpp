@@ -35,27 +35,12 @@ class WineWindow : public e2e::RunningWindow {
 
   const std::string& window() const override { return window_; }
 
-  // Clicks "Copy" and returns what reached the clipboard. The clipboard is given a
-  // marker first, so that the copy shows as a change even when it repeats the text.
-  std::string CopiedText() override {
-    static const std::string marker = "<before the copy>";
-    wine_.Helper({"clipset", marker});
-    if (!e2e::WaitFor([this] { return wine_.ClipboardBytes() == marker; }, 30s))
-      return "<the clipboard did not take the marker>";
-    Click(layout::kCopyButton);
-    std::string text = marker;
-    e2e::WaitFor([this, &text] { return (text = wine_.ClipboardBytes()) != marker; }, 30s);
-    return text == marker ? "<nothing reached the clipboard>" : text;
-  }
+  std::string CopiedText() override { return wine_.CopiedText(window_); }
 
  private:
   WinePrefix& wine_;
   std::string window_;
 };
-
-void Click(const std::string& window, const platform::Bounds& button) {
-  e2e::ClickButton(window, button);
-}
 
 struct CommandLineCase {
   const char* name;
@@ -74,7 +59,7 @@ TEST_P(WineCommandLine, DecidesWhetherTheReportIsWritten) {
     EXPECT_TRUE(e2e::IsFullReport(ReadFileBytes(wine.Report())));
   else
     EXPECT_FALSE(fs::exists(wine.Report()));
-  Click(window, layout::kExitButton);
+  e2e::ClickButton(window, layout::kExitButton);
   EXPECT_EQ(e2e::WaitExit(pid, 30s), 0);
 }
 
@@ -102,15 +87,14 @@ TEST_F(WineTest, ReportIsExactlyTheLinesOfTheTally) {
   long sum = 0;
   for (const ReportLine& line : *lines) sum += line.count;
   EXPECT_EQ(sum, 960000);
-  Click(window, layout::kExitButton);
+  e2e::ClickButton(window, layout::kExitButton);
   EXPECT_EQ(e2e::WaitExit(pid, 30s), 0);
 }
 
 TEST_F(WineTest, ReadOnlyReportShowsTheErrorBoxAndExitsWithOne) {
   WinePrefix wine;
   WriteFileBytes(wine.Report(), "old report");
-  e2e::Output({"env", "WINEPREFIX=" + wine.prefix().string(), "WINEDEBUG=-all", "wine", "attrib",
-               "+r", "c:\\test960.txt"});
+  wine.Wine({"attrib", "+r", "c:\\test960.txt"});
   const pid_t pid = wine.Start({"TEST"});
   const std::string box = e2e::WaitForWindow("Application Error", 90s);
   ASSERT_FALSE(box.empty()) << "no error box";
@@ -134,8 +118,8 @@ TEST_F(WineTest, ReportHeldOpenByAnotherProgramIsIoError32) {
   const fs::path holding = wine.dir() / "holding";
   const pid_t holder = wine.StartHelper(
       {"filehold", "c:\\test960.txt", "Z:" + release.string(), "Z:" + holding.string()});
-  for (int i = 0; i < 3000 && !fs::exists(holding); ++i) std::this_thread::sleep_for(10ms);
-  ASSERT_TRUE(fs::exists(holding)) << "the helper did not open the file";
+  ASSERT_TRUE(e2e::WaitFor([&] { return fs::exists(holding); }, 30s))
+      << "the helper did not open the file";
   const pid_t pid = wine.Start({"TEST"});
   const std::string box = e2e::WaitForWindow("Application Error", 90s);
   ASSERT_FALSE(box.empty()) << "no error box";
@@ -190,11 +174,8 @@ TEST_F(WineTest, AClipboardHeldByAnotherProgramIsShownAndTheWindowGoesOn) {
   const std::string before = running.CopiedText();
 
   const fs::path release = wine.dir() / "release";
-  int holder_output = -1;
-  const pid_t holder = wine.StartHelper({"cliphold", "Z:" + release.string()}, &holder_output);
-  const bool holding = e2e::WaitForLine(holder_output, "holding", 60s);
-  close(holder_output);
-  ASSERT_TRUE(holding) << "the helper did not take the clipboard";
+  pid_t holder = 0;
+  ASSERT_TRUE(wine.HoldClipboard(release, &holder)) << "the helper did not take the clipboard";
   running.Click(layout::kNextButton);
   running.Click(layout::kCopyButton);
   const std::string box = e2e::WaitForWindow("Quorvale", 30s);

@@ -5,13 +5,18 @@
 // end-to-end suites of the Windows build.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "../e2e/process.h"
+#include "../e2e/x11.h"
 #include "../support/temp_dir.h"
+#include "window/frm_main_layout.h"
 
 namespace wine {
 
@@ -65,12 +70,9 @@ class WinePrefix {
 
   // Runs the Windows helper in this prefix and returns what it printed.
   std::string Helper(const std::vector<std::string>& arguments, int* code = nullptr) {
-    std::vector<std::string> argv = {"env"};
-    for (const std::string& var : Env()) argv.push_back(var);
-    argv.push_back("wine");
-    argv.push_back(Helper());
+    std::vector<std::string> argv = {Helper()};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    return e2e::Output(argv, code);
+    return Wine(argv, code);
   }
 
   // Runs a Windows program (such as reg) in this prefix to its end.
@@ -99,6 +101,32 @@ class WinePrefix {
     return bytes;
   }
   std::string BoxText(const std::string& title) { return FromHex(Helper({"boxtext", title})); }
+
+  // Clicks "Copy" in the main window and returns what reached the clipboard. The
+  // clipboard is given a marker first, so that the copy shows as a change even when it
+  // repeats the text.
+  std::string CopiedText(const std::string& window) {
+    static const std::string marker = "<before the copy>";
+    Helper({"clipset", marker});
+    if (!e2e::WaitFor([this] { return ClipboardBytes() == marker; }, std::chrono::seconds(30)))
+      return "<the clipboard did not take the marker>";
+    e2e::ClickButton(window, Main::layout::kCopyButton);
+    std::string text = marker;
+    e2e::WaitFor([this, &text] { return (text = ClipboardBytes()) != marker; },
+                 std::chrono::seconds(30));
+    return text == marker ? "<nothing reached the clipboard>" : text;
+  }
+
+  // Starts the helper holding the clipboard open until the file `release` exists, its
+  // process id in *holder, and waits until it holds it; false when it did not within a
+  // minute.
+  bool HoldClipboard(const fs::path& release, pid_t* holder) {
+    int output = -1;
+    *holder = StartHelper({"cliphold", "Z:" + release.string()}, &output);
+    const bool holding = e2e::WaitForLine(output, "holding", std::chrono::seconds(60));
+    close(output);
+    return holding;
+  }
 
   const TempDir& dir() const { return dir_; }
   static std::string Exe() { return Required("QUORVALE_WINDOWS_BUILD") + "/quorvale.exe"; }
