@@ -104,13 +104,6 @@ std::string WaitForText(const std::string& wanted, Read read,
   return now;
 }
 
-// The Wine menu suite's name for WaitForText, until that suite moves over to it.
-template <typename Read>
-std::string WaitFor(const std::string& wanted, Read read,
-                    std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
-  return WaitForText(wanted, read, timeout);
-}
-
 // Polls `read` until it gives something other than `before`; returns the last reading.
 template <typename Read>
 std::string WaitForChange(const std::string& before, Read read,
