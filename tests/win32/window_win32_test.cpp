@@ -9,6 +9,7 @@
 
 #include <filesystem>
 
+#include "../support/rendered_lines.h"
 #include "../support/temp_dir.h"
 #include "platform/kit/application.h"
 #include "platform/kit/desktop.h"
@@ -31,18 +32,6 @@ class Win32WindowTest : public Win32WindowFixture {
  protected:
   static HWND Handle(const platform::Button* b) { return b->native().hwnd; }
 };
-
-LineList Rendered(void (*render)(LineList&)) {
-  LineList lines;
-  render(lines);
-  return lines;
-}
-
-std::string Joined(const LineList& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
 
 std::string WindowText(HWND hwnd) {
   char text[2048] = {};
@@ -69,7 +58,7 @@ TEST_F(Win32WindowTest, EachViewsFontLinesAndColoursReachTheControl) {
     EXPECT_EQ(platform::DescribeFont(reinterpret_cast<HFONT>(SendMessageA(box, WM_GETFONT, 0, 0))),
               view.font);
     const LineList lines = Rendered(view.render);
-    std::string text = Joined(lines);
+    std::string text = WithCrLfAfterEach(lines);
     text.resize(text.size() - 2);  // the control holds no line end after the last line
     EXPECT_EQ(WindowText(box), text);
     EXPECT_EQ(form.reDiagram->Lines(), lines);
@@ -98,10 +87,10 @@ TEST_F(Win32WindowTest, ADisabledButtonIgnoresClicks) {
 TEST_F(Win32WindowTest, CopyPutsTheShownLinesAsCfText) {
   TfrmMain& form = Create(Font::Present);
   form.btnCopy->Click();
-  EXPECT_EQ(ClipboardBytes(), Joined(Rendered(Generate::FillDiagram)));
+  EXPECT_EQ(ClipboardBytes(), WithCrLfAfterEach(Rendered(Generate::FillDiagram)));
   form.btnSwitch->Click();
   form.btnCopy->Click();
-  EXPECT_EQ(ClipboardBytes(), Joined(Rendered(Generate::FillText)));
+  EXPECT_EQ(ClipboardBytes(), WithCrLfAfterEach(Rendered(Generate::FillText)));
 }
 
 // A clipboard held open by another window makes the click's error reach a message box
@@ -119,7 +108,7 @@ TEST_F(Win32WindowTest, AHeldClipboardIsShownInAMessageBox) {
   }
   EXPECT_EQ(ClipboardBytes(), "earlier");
   form.btnCopy->Click();
-  EXPECT_EQ(ClipboardBytes(), Joined(form.reDiagram->Lines()));
+  EXPECT_EQ(ClipboardBytes(), WithCrLfAfterEach(form.reDiagram->Lines()));
 }
 
 TEST_F(Win32WindowTest, LayoutFollowsTheFormDescription) {
