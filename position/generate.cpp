@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "position/numbering.h"
 #include "position/random.h"
 
 namespace Generate {
@@ -59,6 +60,34 @@ void NewPosition() {
   Put(LowRook, low, empty);
   Put(King, middle, empty);
   Put(HighRook, high, empty);
+}
+
+bool SetPosition(std::string_view arrangement) {
+  if (PositionNumber(arrangement) < 0) return false;
+  PieceFile.Fill(0);
+  BackRank.Fill(0);
+  FileSet empty = 0xFF;
+  PieceCode next_rook = LowRook, next_knight = FirstKnight;
+  for (FileNumber f = 1; f <= 8; ++f) {
+    switch (arrangement[f - 1u]) {
+      case 'K':
+        Put(King, f, empty);
+        break;
+      case 'Q':
+        Put(Queen, f, empty);
+        break;
+      case 'R':
+        Put(next_rook++, f, empty);
+        break;
+      case 'B':
+        Put(f % 2 == 1 ? OddBishop : EvenBishop, f, empty);
+        break;
+      case 'N':
+        Put(next_knight++, f, empty);
+        break;
+    }
+  }
+  return true;
 }
 
 void Initialize() {

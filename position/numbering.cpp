@@ -81,12 +81,4 @@ std::string ArrangementOfNumber(int number) {
   return rank;
 }
 
-std::string StartFen(std::string_view arrangement) {
-  std::string black(arrangement);
-  for (char& c : black) c = static_cast<char>(c - 'A' + 'a');
-  // In a start position each side has one rook on either side of its king, so the
-  // plain castling letters name them without doubt.
-  return black + "/pppppppp/8/8/8/8/PPPPPPPP/" + std::string(arrangement) + " w KQkq - 0 1";
-}
-
 }  // namespace Generate

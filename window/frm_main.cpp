@@ -6,6 +6,7 @@
 #include "platform/os/file_exists.h"
 #include "platform/os/locations.h"
 #include "position/generate.h"
+#include "position/notation.h"
 #include "position/numbering.h"
 #include "position/random.h"
 

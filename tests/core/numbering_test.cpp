@@ -11,7 +11,6 @@ namespace {
 
 using Generate::ArrangementOfNumber;
 using Generate::PositionNumber;
-using Generate::StartFen;
 
 // The 960 arrangements built straight from the rules: bishops on opposite colours,
 // king between the rooks.
@@ -73,25 +72,6 @@ TEST(PositionNumber, RefusesWhatIsNoChess960Arrangement) {
   EXPECT_EQ(ArrangementOfNumber(-1), "");
   EXPECT_EQ(ArrangementOfNumber(960), "");
 }
-
-struct FenCase {
-  const char* arrangement;
-  const char* fen;
-};
-
-class StartFens : public testing::TestWithParam<FenCase> {};
-
-TEST_P(StartFens, MirrorBlackAndEndWithoutALineEnd) {
-  EXPECT_EQ(StartFen(GetParam().arrangement), GetParam().fen);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Fen, StartFens,
-    testing::Values(FenCase{"RNBQKBNR", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"},
-                    FenCase{"BBQNNRKR", "bbqnnrkr/pppppppp/8/8/8/8/PPPPPPPP/BBQNNRKR w KQkq - 0 1"},
-                    FenCase{"RKRNNQBB", "rkrnnqbb/pppppppp/8/8/8/8/PPPPPPPP/RKRNNQBB w KQkq - 0 1"},
-                    FenCase{"NBRKBRQN",
-                            "nbrkbrqn/pppppppp/8/8/8/8/PPPPPPPP/NBRKBRQN w KQkq - 0 1"}));
 
 // The arrangement the menu numbers is the one the generator put into BackRank, knights
 // in either code order alike.

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../support/scripted_draws.h"
+#include "position/numbering.h"
+
+namespace {
+
+using Generate::BackRank;
+using Generate::PieceFile;
+
+std::string BackRankDigits() {
+  std::string s;
+  for (int f = 1; f <= 8; ++f) s += static_cast<char>('0' + BackRank[f]);
+  return s;
+}
+
+std::string PieceFileDigits() {
+  std::string s;
+  for (int p = 1; p <= 8; ++p) s += static_cast<char>('0' + PieceFile[p]);
+  return s;
+}
+
+struct SetCase {
+  const char* arrangement;
+  const char* back_rank;   // codes on files a to h
+  const char* piece_file;  // files of codes 1 to 8
+};
+
+class SetPositionCases : public testing::TestWithParam<SetCase> {};
+
+// The codes follow the files: of each pair the lower file gets the lower code, the
+// bishops by the parity of their files, whatever position stood before.
+TEST_P(SetPositionCases, WritesBothViewsWithCodesByFile) {
+  PositionFromDraws({1, 2, 2, 3, 1});  // RNBQKBNR with the first knight on g
+  ASSERT_TRUE(Generate::SetPosition(GetParam().arrangement));
+  EXPECT_EQ(BackRankDigits(), GetParam().back_rank);
+  EXPECT_EQ(PieceFileDigits(), GetParam().piece_file);
+  EXPECT_EQ(Generate::CurrentArrangement(), GetParam().arrangement);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByArrangement, SetPositionCases,
+                         testing::Values(SetCase{"RNBQKBNR", "37521684", "54183627"},
+                                         SetCase{"BBQNNRKR", "56278314", "73681245"},
+                                         SetCase{"RKRNNQBB", "31478256", "26137845"},
+                                         SetCase{"NBRKBRQN", "76315428", "47365218"}));
+
+TEST(SetPosition, EveryNumberGivesAPositionTheGeneratorCouldHaveDrawn) {
+  for (int n = 0; n < Generate::kArrangementCount; ++n) {
+    ASSERT_TRUE(Generate::SetPosition(Generate::ArrangementOfNumber(n)));
+    for (int p = 1; p <= 8; ++p) ASSERT_EQ(BackRank[PieceFile[p]], p) << n;
+    EXPECT_EQ(PieceFile[5] % 2, 1) << n;
+    EXPECT_EQ(PieceFile[6] % 2, 0) << n;
+    EXPECT_LT(PieceFile[3], PieceFile[1]) << n;
+    EXPECT_LT(PieceFile[1], PieceFile[4]) << n;
+    EXPECT_LT(PieceFile[7], PieceFile[8]) << n;
+    EXPECT_EQ(Generate::PositionNumber(Generate::CurrentArrangement()), n);
+  }
+}
+
+TEST(SetPosition, RefusesWhatIsNoChess960ArrangementAndKeepsThePosition) {
+  for (const char* wrong : {"", "RNBQKBN", "RNBQKBNRR", "BNBQRKNR" /* bishops on dark */,
+                            "RNBQRBNK" /* king outside */, "RNBQQBNR", "rnbqkbnr", "RNBQKBNX"}) {
+    PositionFromDraws({0, 0, 0, 0, 0});
+    EXPECT_FALSE(Generate::SetPosition(wrong)) << wrong;
+    EXPECT_EQ(BackRankDigits(), "56278314") << wrong;
+  }
+}
+
+TEST(SetPosition, MakesNoDraw) {
+  ScriptedDraws none({});
+  EXPECT_TRUE(Generate::SetPosition("RNBQKBNR"));
+  EXPECT_TRUE(none.Bounds().empty());
+}
+
+}  // namespace
