@@ -1,0 +1,10 @@
+#pragma once
+
+// The texts of --help and --version, with "\n" line ends; the caller writes them as the
+// system's text lines.
+namespace positions {
+
+extern const char* const kHelp;
+const char* VersionText();
+
+}  // namespace positions
