@@ -9,13 +9,25 @@
 namespace positions {
 namespace {
 
-enum class Id { Count, Number, All, Seed, PrintSeed, Distinct, Exclude, Format, Shredder, Event,
-                Help, Version };
+enum class Id {
+  Count,
+  Number,
+  All,
+  Seed,
+  PrintSeed,
+  Distinct,
+  Exclude,
+  Format,
+  Shredder,
+  Event,
+  Help,
+  Version
+};
 
 struct Spec {
   Id id;
-  const char* name;  // the long form, without its dashes
-  char letter;       // the short form, or 0
+  const char* name;   // the long form, without its dashes
+  char letter;        // the short form, or 0
   const char* value;  // what the value may be, or nullptr for an option without one
 };
 
@@ -119,12 +131,24 @@ void Take(Options& options, const Spec& spec, const std::string& option, std::st
         Refuse(option + " takes " + spec.value + ", not control characters");
       options.event = std::string(value);
       break;
-    case Id::All: options.source = Source::All; break;
-    case Id::PrintSeed: options.print_seed = true; break;
-    case Id::Distinct: options.distinct = true; break;
-    case Id::Shredder: options.castling = Generate::Castling::RookFiles; break;
-    case Id::Help: options.help = true; break;
-    case Id::Version: options.version = true; break;
+    case Id::All:
+      options.source = Source::All;
+      break;
+    case Id::PrintSeed:
+      options.print_seed = true;
+      break;
+    case Id::Distinct:
+      options.distinct = true;
+      break;
+    case Id::Shredder:
+      options.castling = Generate::Castling::RookFiles;
+      break;
+    case Id::Help:
+      options.help = true;
+      break;
+    case Id::Version:
+      options.version = true;
+      break;
   }
 }
 
@@ -134,17 +158,16 @@ void CheckCombinations(const Options& options, const std::vector<Id>& given) {
   if (has(Id::Number) && has(Id::All)) Refuse("--number and --all cannot be combined");
   if (has(Id::Number) || has(Id::All)) {
     const char* chooser = has(Id::Number) ? "--number" : "--all";
-    for (const auto& [id, name] : {std::pair(Id::Count, "--count"), std::pair(Id::Seed, "--seed"),
-                                   std::pair(Id::PrintSeed, "--print-seed"),
-                                   std::pair(Id::Distinct, "--distinct")})
+    for (const auto& [id, name] :
+         {std::pair(Id::Count, "--count"), std::pair(Id::Seed, "--seed"),
+          std::pair(Id::PrintSeed, "--print-seed"), std::pair(Id::Distinct, "--distinct")})
       if (has(id))
         Refuse(std::string(chooser) + " cannot be combined with " + name +
                ", which is for random positions");
   }
   if (has(Id::Number) && has(Id::Exclude))
     Refuse("--exclude cannot be combined with --number; it filters random positions and --all");
-  if (has(Id::Event) && options.format != Format::Pgn)
-    Refuse("--event is for --format pgn only");
+  if (has(Id::Event) && options.format != Format::Pgn) Refuse("--event is for --format pgn only");
   if (has(Id::Shredder) && options.format != Format::Fen && options.format != Format::Epd &&
       options.format != Format::Pgn)
     Refuse("--shredder is for --format fen, epd or pgn only");

@@ -21,8 +21,8 @@ enum class Source { Random, Numbers, All };
 struct Options {
   Source source = Source::Random;
   std::uint32_t count = 1;
-  std::vector<int> numbers;                 // --number, in the order given
-  std::optional<std::uint32_t> seed;        // --seed; the clock's when unset
+  std::vector<int> numbers;           // --number, in the order given
+  std::optional<std::uint32_t> seed;  // --seed; the clock's when unset
   bool print_seed = false;
   bool distinct = false;
   std::vector<bool> excluded = std::vector<bool>(960);  // by number

@@ -20,8 +20,12 @@ void RecordWriter::WriteCurrent() {
   std::string& out = output_.Buffer();
   const std::string arrangement = Generate::CurrentArrangement();
   switch (options_.format) {
-    case Format::Number: Line(std::to_string(Generate::PositionNumber(arrangement))); break;
-    case Format::Arrangement: Line(arrangement); break;
+    case Format::Number:
+      Line(std::to_string(Generate::PositionNumber(arrangement)));
+      break;
+    case Format::Arrangement:
+      Line(arrangement);
+      break;
     case Format::Fen:
       Generate::AppendStartFen(out, arrangement, options_.castling);
       out += platform::kLineEnd;
@@ -31,9 +35,8 @@ void RecordWriter::WriteCurrent() {
       out += platform::kLineEnd;
       break;
     case Format::Pgn:
-      for (const std::string& line :
-           Generate::StartPgn(arrangement, {options_.event, std::to_string(records_)},
-                              options_.castling))
+      for (const std::string& line : Generate::StartPgn(
+               arrangement, {options_.event, std::to_string(records_)}, options_.castling))
         Line(line);
       Line("");  // every game, the last too, ends with an empty line
       break;

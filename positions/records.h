@@ -13,8 +13,7 @@ namespace positions {
 
 class RecordWriter {
  public:
-  RecordWriter(const Options& options, Output& output)
-      : options_(options), output_(output) {}
+  RecordWriter(const Options& options, Output& output) : options_(options), output_(output) {}
 
   void WriteCurrent();
 

@@ -49,8 +49,7 @@ void DrawAllowed(const Options& options, const std::vector<bool>& written) {
   }
 }
 
-void WritePositions(const Options& options, RecordWriter& writer, const Output& output,
-                    Sink& err) {
+void WritePositions(const Options& options, RecordWriter& writer, const Output& output, Sink& err) {
   const auto write_number = [&](int n) {
     Generate::SetPosition(Generate::ArrangementOfNumber(n));
     writer.WriteCurrent();
@@ -106,8 +105,8 @@ int Run(const std::vector<std::string>& arguments, Sink& out, Sink& err) {
   }
   output.Flush();
   if (output.Error() == 0 || platform::IsBrokenPipe(output.Error())) return 0;
-  WriteText(err, std::string(kProgram) + ": write error: " +
-                     platform::SystemErrorText(output.Error()) + "\n");
+  WriteText(err, std::string(kProgram) +
+                     ": write error: " + platform::SystemErrorText(output.Error()) + "\n");
   return 1;
 }
 

@@ -26,9 +26,9 @@ bool IsBrokenPipe(int os_error) {
 
 std::string SystemErrorText(int os_error) {
   char text[512];
-  DWORD length = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                  nullptr, static_cast<DWORD>(os_error), 0, text, sizeof text,
-                                  nullptr);
+  DWORD length =
+      ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                       static_cast<DWORD>(os_error), 0, text, sizeof text, nullptr);
   while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n')) --length;
   if (length == 0) return "error " + std::to_string(os_error);
   return std::string(text, length);
