@@ -5,20 +5,31 @@
 namespace Generate {
 namespace {
 
-// Placement, side to move, castling and en passant: what FEN and EPD share.
+// Placement, side to move, castling and en passant: what FEN and EPD share. Written
+// into place in one piece: a writer of a million records spends most of its time here.
 void AppendFourFields(std::string& out, std::string_view arrangement, Castling castling) {
-  for (const char piece : arrangement) out += static_cast<char>(piece - 'A' + 'a');
-  out += "/pppppppp/8/8/8/8/PPPPPPPP/";
-  out += arrangement;
-  if (castling == Castling::KQkq) {
-    out += " w KQkq -";
-    return;
+  static constexpr std::string_view kMiddle = "/pppppppp/8/8/8/8/PPPPPPPP/";
+  const std::size_t start = out.size();
+  out.resize(start + 8 + kMiddle.size() + 8 + 9);
+  char* at = out.data() + start;
+  for (const char piece : arrangement) *at++ = static_cast<char>(piece - 'A' + 'a');
+  at = kMiddle.copy(at, kMiddle.size()) + at;
+  at = arrangement.copy(at, arrangement.size()) + at;
+  char rights[4] = {'K', 'Q', 'k', 'q'};
+  if (castling == Castling::RookFiles) {
+    const char low = static_cast<char>('A' + arrangement.find('R'));
+    const char high = static_cast<char>('A' + arrangement.rfind('R'));
+    rights[0] = high;
+    rights[1] = low;
+    rights[2] = static_cast<char>(high - 'A' + 'a');
+    rights[3] = static_cast<char>(low - 'A' + 'a');
   }
-  const char low = static_cast<char>('A' + arrangement.find('R'));
-  const char high = static_cast<char>('A' + arrangement.rfind('R'));
-  const char rights[] = {' ', 'w', ' ', high, low, static_cast<char>(high - 'A' + 'a'),
-                         static_cast<char>(low - 'A' + 'a'), ' ', '-'};
-  out.append(rights, sizeof rights);
+  *at++ = ' ';
+  *at++ = 'w';
+  *at++ = ' ';
+  for (const char right : rights) *at++ = right;
+  *at++ = ' ';
+  *at++ = '-';
 }
 
 std::string Tag(const char* name, std::string_view value) {

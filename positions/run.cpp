@@ -39,8 +39,7 @@ int CurrentNumber() {
 
 // Draws until the position is one the options allow: rejecting a draw keeps every
 // allowed sequence equally likely.
-void DrawAllowed(const Options& options, const std::vector<bool>& written) {
-  const bool filtered = options.distinct || PositionsLeft(options) < Generate::kArrangementCount;
+void DrawAllowed(const Options& options, bool filtered, const std::vector<bool>& written) {
   while (true) {
     Generate::NewPosition();
     if (!filtered) return;
@@ -75,8 +74,10 @@ void WritePositions(const Options& options, RecordWriter& writer, const Output& 
       if (options.print_seed)
         WriteText(err, "seed " + std::to_string(Generate::RandomState()) + "\n");
       std::vector<bool> written(Generate::kArrangementCount);
+      const bool filtered =
+          options.distinct || PositionsLeft(options) < Generate::kArrangementCount;
       for (std::uint32_t i = 0; i < options.count && output.Error() == 0; ++i) {
-        DrawAllowed(options, written);
+        DrawAllowed(options, filtered, written);
         if (options.distinct) written[static_cast<std::size_t>(CurrentNumber())] = true;
         writer.WriteCurrent();
       }

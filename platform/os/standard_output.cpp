@@ -20,8 +20,11 @@ std::intptr_t StandardError() {
   return reinterpret_cast<std::intptr_t>(::GetStdHandle(STD_ERROR_HANDLE));
 }
 
+// Windows says ERROR_NO_DATA for a pipe whose reader closed it; Wine says
+// ERROR_PIPE_NOT_CONNECTED, and ERROR_BROKEN_PIPE is the same end seen from the reader.
 bool IsBrokenPipe(int os_error) {
-  return os_error == ERROR_BROKEN_PIPE || os_error == ERROR_NO_DATA;
+  return os_error == ERROR_NO_DATA || os_error == ERROR_PIPE_NOT_CONNECTED ||
+         os_error == ERROR_BROKEN_PIPE;
 }
 
 std::string SystemErrorText(int os_error) {
