@@ -14,7 +14,11 @@ set(CPACK_PACKAGE_DESCRIPTION
     "positions and shows the current one in one small window, as a chess diagram\n"
     "or as a text listing of every piece's square, and copies it to the clipboard.\n"
     "Started with the argument TEST it first writes how often each of the 960\n"
-    "arrangements came up in 960000 draws.")
+    "arrangements came up in 960000 draws.\n"
+    ".\n"
+    "The console program quorvale-positions writes positions for tournaments,\n"
+    "engines and scripts: random, by number or all 960, as FEN, EPD, PGN, the\n"
+    "listing or the diagram.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUORVALE_MAINTAINER}")

@@ -64,8 +64,8 @@ TEST_P(ChessLibrary, ReadsEveryPgnGameAsAChess960GameFromTheStartPosition) {
 INSTANTIATE_TEST_SUITE_P(Castling, ChessLibrary,
                          testing::Values(std::vector<std::string>{},
                                          std::vector<std::string>{"--shredder"}),
-                         [](const auto& info) {
-                           return info.param.empty() ? std::string("KQkq")
+                         [](const auto& test) {
+                           return test.param.empty() ? std::string("KQkq")
                                                      : std::string("RookFiles");
                          });
 

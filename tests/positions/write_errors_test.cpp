@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteFault{"FullDiskHelp", {"--help"}, ">/dev/full", ENOSPC},
         WriteFault{"ClosedOutput", {"--all"}, ">&-", EBADF},
         WriteFault{"ClosedOutputVersion", {"--version"}, ">&-", EBADF}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Runs the program into `head`, which reads a little and goes; returns the program's
 // exit code as sh saw it, with its standard error in *err.
