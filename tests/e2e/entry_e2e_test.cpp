@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ArgumentCase{"TrailingBlank", {"TEST "}, false},
                     ArgumentCase{"SecondArgument", {"x", "TEST"}, false},
                     ArgumentCase{"ToolkitOptionFirst", {"-reverse", "TEST"}, false}),
-    [](const testing::TestParamInfo<ArgumentCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ArgumentCase>& instance) { return instance.param.name; });
 
 TEST(FailedReport, ShowsTheApplicationErrorBoxThenExitsWithOneAndNoWindow) {
   // Root may write anywhere, but not where a folder stands.

@@ -374,6 +374,6 @@ INSTANTIATE_TEST_SUITE_P(
                   Outcome::StderrBox, kDenied, FolderStays},
         FaultCase{"AccentedNameNoDisplayNoTest", kNone, Display::Unset, AccentedProgram,
                   Outcome::StderrLine, kNoDisplay, NoReport}),
-    [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<FaultCase>& instance) { return instance.param.name; });
 
 }  // namespace
