@@ -56,8 +56,9 @@ TEST(FailedReport, ShowsTheApplicationErrorBoxThenExitsWithOneAndNoWindow) {
   // Root may write anywhere, but not where a folder stands.
   TempDir dir;
   fs::create_directory(dir / "test960.txt");
-  const pid_t pid = e2e::SpawnWithEnvironment({e2e::Binary(), "TEST"}, dir.path(),
-                                              e2e::ProgramEnvironment(dir.path()));
+  const pid_t pid = e2e::Start({.argv = {e2e::Binary(), "TEST"},
+                                .cwd = dir.path(),
+                                .env = e2e::ProgramEnvironment(dir.path())});
   const std::string box = e2e::WaitForWindow("Application Error", 60s);
   ASSERT_FALSE(box.empty()) << "no error box appeared";
   EXPECT_FALSE(e2e::WindowShown(" Quorvale"));
