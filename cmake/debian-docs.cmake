@@ -1,10 +1,14 @@
 # The documentation that `cmake --install` and the Debian package put beside the
-# program: the manual page with the project's version in it, the changelog made from
+# program: the manual pages with the project's version in them, the changelog made from
 # CHANGELOG.md and the copyright file in Debian's machine-readable form, the licence's
-# text taken from LICENSE. The manual page and the changelog go in compressed, as
+# text taken from LICENSE. The manual pages and the changelog go in compressed, as
 # Debian's policy wants them; -n keeps the file name and time out of the archive, so a
 # rebuild is byte-identical.
-configure_file(${PROJECT_SOURCE_DIR}/data/quorvale.6.in quorvale.6 @ONLY)
+# Each manual page is data/NAME.in, with @PROJECT_VERSION@ where its version goes.
+set(manual_pages quorvale.6)
+foreach(page IN LISTS manual_pages)
+  configure_file(${PROJECT_SOURCE_DIR}/data/${page}.in ${page} @ONLY)
+endforeach()
 
 add_custom_command(OUTPUT changelog
   COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${PROJECT_SOURCE_DIR}/CHANGELOG.md
@@ -27,7 +31,7 @@ string(REPLACE "\n" "\n " QUORVALE_EXPAT_TEXT " ${licence}")
 configure_file(${PROJECT_SOURCE_DIR}/data/debian/copyright.in copyright @ONLY)
 
 set(compressed)
-foreach(name quorvale.6 changelog)
+foreach(name ${manual_pages} changelog)
   add_custom_command(OUTPUT ${name}.gz
     COMMAND gzip -9n -c ${name} > ${name}.gz
     DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${name} VERBATIM)
@@ -35,6 +39,8 @@ foreach(name quorvale.6 changelog)
 endforeach()
 add_custom_target(quorvale_docs ALL DEPENDS ${compressed})
 
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quorvale.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+list(TRANSFORM manual_pages PREPEND ${CMAKE_CURRENT_BINARY_DIR}/)
+list(TRANSFORM manual_pages APPEND .gz)
+install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz ${CMAKE_CURRENT_BINARY_DIR}/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quorvale)
