@@ -1,12 +1,9 @@
 # The Debian package of the Linux build: in the build folder, `cpack -G DEB` writes
 # quorvale_VERSION_ARCH.deb with what `cmake --install` installs, under /usr, the
 # program in /usr/games.
-set(QUORVALE_MAINTAINER "Quorvale developers <maintainers@users.noreply.c-seed-474dee51.example>"
-    CACHE STRING "Maintainer field of the Debian package")
-
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvale)
-set(CPACK_PACKAGE_VENDOR "The Quorvale developers")
+set(CPACK_PACKAGE_VENDOR "${QUORVALE_DEVELOPERS}")
 set(CPACK_PACKAGE_CONTACT "${QUORVALE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "random Chess960 starting positions in a small window")
 set(CPACK_PACKAGE_DESCRIPTION

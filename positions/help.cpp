@@ -1,5 +1,9 @@
 #include "positions/help.h"
 
+#include <string>
+
+#include "quorvale/version.h"
+
 namespace positions {
 
 const char* const kHelp =
@@ -43,10 +47,9 @@ Examples:
 Exit status: 0 when all was written, 1 after a write error, 2 for a bad command line.
 )";
 
-const char* VersionText() {
-  return "quorvale-positions " QUORVALE_VERSION
-         "\nCopyright (c) 2026 the Quorvale developers\n"
-         "Free software under the MIT licence: you may use, copy, change and pass it on;\n"
+std::string VersionText() {
+  return std::string("quorvale-positions ") + quorvale::kVersion + "\n" + quorvale::kCopyright +
+         "\nFree software under the MIT licence: you may use, copy, change and pass it on;\n"
          "it comes without any warranty. See the LICENSE file for the full text.\n";
 }
 

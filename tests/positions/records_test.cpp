@@ -8,6 +8,7 @@
 #include "position/generate.h"
 #include "position/numbering.h"
 #include "position/random.h"
+#include "quorvale/version.h"
 #include "run_program.h"
 
 namespace {
@@ -186,8 +187,10 @@ TEST(HelpAndVersion, ExitZeroOnStandardOutput) {
   EXPECT_EQ(RunPositions({"-h"}).out, help.out);
   const auto version = RunPositions({"--version"});
   EXPECT_EQ(version.code, 0);
-  EXPECT_EQ(version.out.rfind(std::string("quorvale-positions ") + QUORVALE_VERSION + "\n", 0), 0u);
-  EXPECT_NE(version.out.find("MIT"), std::string::npos);
+  EXPECT_EQ(version.out.rfind(std::string("quorvale-positions ") + quorvale::kVersion + "\n", 0),
+            0u);
+  EXPECT_NE(version.out.find(quorvale::kCopyright), std::string::npos);
+  EXPECT_NE(version.out.find("MIT licence"), std::string::npos);
 }
 
 }  // namespace

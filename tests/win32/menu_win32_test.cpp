@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {VK_UP, VK_UP, VK_RETURN},
                              {1, 2, 3, 3, 1},
                              "rnbkqbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBKQBNR w KQkq - 0 1"}),
-    [](const testing::TestParamInfo<ItemCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ItemCase>& instance) { return instance.param.name; });
 
 TEST_F(Win32MenuTest, AHeldClipboardIsShownAndTheWindowGoesOn) {
   TfrmMain& form = Create({1, 2, 2, 1, 2});

@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {Qt::Key_Up, Qt::Key_Up, Qt::Key_Return},
                  {3, 3, 5, 4, 3},
                  "rkrnnqbb/pppppppp/8/8/8/8/PPPPPPPP/RKRNNQBB w KQkq - 0 1"}),
-    [](const testing::TestParamInfo<ItemCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ItemCase>& instance) { return instance.param.name; });
 
 TEST_F(WindowTest, TheEditorsOwnItemsStillWork) {
   TfrmMain& form = Create(Font::Missing);

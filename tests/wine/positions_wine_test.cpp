@@ -41,12 +41,15 @@ class PositionsExe : public wine::WineTest {
     for (const std::string& word : arguments) program.append(" ").append(Quoted(word));
     program.append(" 2>").append(Quoted(dir + "/err"));
     std::string command;
-    if (stdout_to == "| head")
-      command = "{ " + program + "; echo $? >" + Quoted(dir + "/status") +
-                "; } | head -c 100 >/dev/null; cat " + Quoted(dir + "/status");
-    else
-      command = program + " " + (stdout_to.empty() ? ">" + Quoted(dir + "/out") : stdout_to) +
-                "; echo $?";
+    if (stdout_to == "| head") {
+      const std::string status = Quoted(dir + "/status");
+      command.append("{ ").append(program).append("; echo $? >").append(status);
+      command.append("; } | head -c 100 >/dev/null; cat ").append(status);
+    } else {
+      command.append(program).append(" ");
+      command.append(stdout_to.empty() ? std::string(">").append(Quoted(dir + "/out")) : stdout_to);
+      command.append("; echo $?");
+    }
     Ran ran;
     ran.code = std::stoi(e2e::Output({"sh", "-c", command}));
     ran.out = ReadFileBytes(prefix_.dir().path() / "out");
