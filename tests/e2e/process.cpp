@@ -68,6 +68,10 @@ pid_t Fork(std::vector<std::string> argv, const std::filesystem::path& cwd,
   return pid;
 }
 
+std::filesystem::path ProcessDescriptors(pid_t pid) {
+  return std::filesystem::path("/proc") / std::to_string(pid) / "fd";
+}
+
 }  // namespace
 
 std::vector<std::string> ProgramEnvironment(const std::filesystem::path& dir,
@@ -156,6 +160,20 @@ bool StillRunning(pid_t pid) {
   siginfo_t info{};
   return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
          info.si_pid == 0;
+}
+
+std::string DescriptorTarget(pid_t pid, int fd) {
+  std::error_code error;
+  const std::filesystem::path link =
+      std::filesystem::read_symlink(ProcessDescriptors(pid) / std::to_string(fd), error);
+  return error ? "" : link.string();
+}
+
+bool HoldsOpen(pid_t pid, const std::filesystem::path& file) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(ProcessDescriptors(pid), error))
+    if (std::filesystem::equivalent(entry.path(), file, error)) return true;
+  return false;
 }
 
 std::string Output(const std::vector<std::string>& argv, int* exit_code, bool raw) {

@@ -57,6 +57,13 @@ int WaitExit(pid_t pid, std::chrono::milliseconds timeout);
 // True while the process has not ended.
 bool StillRunning(pid_t pid);
 
+// Where the process's descriptor leads, as /proc shows it ("/dev/null", a file's path,
+// "socket:[N]"); "" when it has no such descriptor.
+std::string DescriptorTarget(pid_t pid, int fd);
+
+// Whether one of the process's descriptors leads to the file.
+bool HoldsOpen(pid_t pid, const std::filesystem::path& file);
+
 // Runs a helper to its end and returns what it printed, without the last line end
 // unless `raw`.
 std::string Output(const std::vector<std::string>& argv, int* exit_code = nullptr,
