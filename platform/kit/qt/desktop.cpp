@@ -16,7 +16,8 @@ void PutClipboardText(const std::string& text) {
   QGuiApplication::clipboard()->setText(Latin1(text), QClipboard::Clipboard);
 }
 
-void ShowErrorBox(const std::string& title, const std::string& text) {
+// The toolkit runs only where its display could be reached, so the box can be shown.
+bool ShowErrorBox(const std::string& title, const std::string& text) {
   // The text can hold the program's file name, whose bytes are the system's spelling
   // of it (UTF-8 here), not single-byte characters. Our texts end lines with CR LF,
   // which a Qt label would show as a stray glyph.
@@ -35,6 +36,7 @@ void ShowErrorBox(const std::string& title, const std::string& text) {
                    [shown] { QGuiApplication::clipboard()->setText(shown + "\n"); });
   box.addAction(copy);
   box.exec();
+  return true;
 }
 
 void LoadFontFile(const std::string& path) {
