@@ -1,0 +1,71 @@
+// The window program started with standard input, output or error closed, as `2>&-`
+// leaves them: the report must not become one of them, and what the toolkit writes to
+// standard error must not land in a file or connection of the program's.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../support/temp_dir.h"
+#include "process.h"
+#include "window/frm_main_layout.h"
+#include "window_text.h"
+#include "x11.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+struct ClosedCase {
+  const char* name;
+  std::vector<int> closed;
+};
+
+class ClosedStandardStreams : public testing::TestWithParam<ClosedCase> {};
+
+// Starts `quorvale TEST` in `dir` with the case's descriptors closed. XDG_RUNTIME_DIR is
+// unset, so the toolkit has a warning to write to standard error.
+pid_t StartWithClosed(const TempDir& dir, const std::vector<int>& closed) {
+  std::vector<std::string> words = {e2e::Binary(), "TEST"};
+  std::vector<std::string> vars = e2e::ProgramEnvironment(dir.path(), {}, {"XDG_RUNTIME_DIR"});
+  std::vector<char*> argv, envp;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  for (std::string& v : vars) envp.push_back(v.data());
+  envp.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (::chdir(dir.path().c_str()) != 0) _exit(126);
+    for (const int fd : closed) ::close(fd);
+    ::execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+TEST_P(ClosedStandardStreams, LeadToTheNullDeviceAndTheReportHoldsOnlyItself) {
+  TempDir dir;
+  const pid_t pid = StartWithClosed(dir, GetParam().closed);
+  const std::string window = e2e::WaitForWindow(" Quorvale", 60s);
+  ASSERT_FALSE(window.empty()) << "no main window; exit code " << e2e::WaitExit(pid, 0ms);
+  for (const int fd : GetParam().closed)
+    EXPECT_EQ(e2e::DescriptorTarget(pid, fd), "/dev/null") << fd;
+  e2e::ClickButton(window, Main::layout::kExitButton);
+  EXPECT_EQ(e2e::WaitExit(pid, 20s), 0);
+  EXPECT_TRUE(e2e::IsFullReport(ReadFileBytes(dir / "test960.txt")));
+}
+
+INSTANTIATE_TEST_SUITE_P(RealBinary, ClosedStandardStreams,
+                         testing::Values(ClosedCase{"Input", {0}}, ClosedCase{"Output", {1}},
+                                         ClosedCase{"Error", {2}},
+                                         ClosedCase{"AllThree", {0, 1, 2}}),
+                         [](const testing::TestParamInfo<ClosedCase>& info) {
+                           return info.param.name;
+                         });
+
+}  // namespace
