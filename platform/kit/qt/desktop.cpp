@@ -6,6 +6,9 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <fstream>
+#include <iterator>
+
 #include "platform/kit/desktop.h"
 #include "platform/kit/qt/latin1.h"
 
@@ -40,7 +43,14 @@ bool ShowErrorBox(const std::string& title, const std::string& text) {
 }
 
 void LoadFontFile(const std::string& path) {
-  QFontDatabase::addApplicationFont(QString::fromLocal8Bit(path.c_str()));
+  // The toolkit takes a file name as text decoded from UTF-8, and a path's bytes need not
+  // be UTF-8 (a data folder named in another encoding): read by its own bytes here, the
+  // file reaches the toolkit as data.
+  std::ifstream file(path, std::ios::binary);
+  const std::string data{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  if (!data.empty())
+    QFontDatabase::addApplicationFontFromData(
+        QByteArray(data.data(), static_cast<qsizetype>(data.size())));
 }
 
 }  // namespace platform
