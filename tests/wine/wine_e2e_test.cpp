@@ -155,6 +155,25 @@ TEST_F(WineTest, AReportThatFailsPartWayStaysOpenWhileTheBoxIsUp) {
   EXPECT_EQ(ReadFileBytes(wine.Report()), shown);
 }
 
+// The Windows build's timing program writes its reports in a folder of its own under
+// the temporary folder and removes it: c:\test960.txt, which may be a user's real
+// report, is never touched.
+TEST_F(WineTest, TheTallyTimingLeavesTheProgramsReportAlone) {
+  WinePrefix wine;
+  const std::string precious = "someone's own report\r\n";
+  WriteFileBytes(wine.Report(), precious);
+  int code = -1;
+  const std::string said = wine.Wine(
+      {Required("QUORVALE_WINDOWS_BUILD") + "/bench/quorvale_tally_timing.exe", "1", "scalar"},
+      &code);
+  EXPECT_EQ(code, 0) << said;
+  EXPECT_NE(said.find("scalar"), std::string::npos) << said;
+  EXPECT_EQ(ReadFileBytes(wine.Report()), precious);
+  for (const auto& entry : fs::recursive_directory_iterator(wine.DriveC() / "users"))
+    EXPECT_NE(entry.path().filename().string().rfind("quorvale-test-", 0), 0u)
+        << "left behind: " << entry.path();
+}
+
 struct NoDesktopCase {
   const char* name;
   bool report_fails;
