@@ -128,6 +128,6 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"BenchWithoutTemporaryFolder", true, true},
                     FailureCase{"TallyTimingReportFails", false, false},
                     FailureCase{"TallyTimingWithoutTemporaryFolder", false, true}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<FailureCase>& test) { return test.param.name; });
 
 }  // namespace

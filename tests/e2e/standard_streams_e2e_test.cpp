@@ -64,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(RealBinary, ClosedStandardStreams,
                          testing::Values(ClosedCase{"Input", {0}}, ClosedCase{"Output", {1}},
                                          ClosedCase{"Error", {2}},
                                          ClosedCase{"AllThree", {0, 1, 2}}),
-                         [](const testing::TestParamInfo<ClosedCase>& info) {
-                           return info.param.name;
+                         [](const testing::TestParamInfo<ClosedCase>& test) {
+                           return test.param.name;
                          });
 
 }  // namespace

@@ -206,8 +206,8 @@ TEST_P(WineWithoutDisplay, WritesTheReportThenSaysWhyOnStandardError) {
 INSTANTIATE_TEST_SUITE_P(QuorvaleExe, WineWithoutDisplay,
                          testing::Values(NoDesktopCase{"ReportWritten", false},
                                          NoDesktopCase{"ReportFailed", true}),
-                         [](const testing::TestParamInfo<NoDesktopCase>& info) {
-                           return info.param.name;
+                         [](const testing::TestParamInfo<NoDesktopCase>& test) {
+                           return test.param.name;
                          });
 
 TEST_F(WineTest, WithoutTheFontTheWindowStaysInTheTextView) {
