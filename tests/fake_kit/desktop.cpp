@@ -26,8 +26,9 @@ void PutClipboardText(const std::string& text) {
   desktop.clipboard = text;
 }
 
-void ShowErrorBox(const std::string& title, const std::string& text) {
+bool ShowErrorBox(const std::string& title, const std::string& text) {
   fake_kit::desktop().error_boxes.push_back({title, text});
+  return true;
 }
 
 void LoadFontFile(const std::string& path) {
