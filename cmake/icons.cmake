@@ -5,9 +5,14 @@
 #
 # Gives QUORVALE_ICON_SIZES and, for each SIZE in it, the image
 # QUORVALE_ICON_DIR/quorvale-SIZE.png (all of them QUORVALE_ICON_IMAGES), made by the
-# target quorvale_icon_images.
+# target quorvale_icon_images; the icon theme takes them all. A window's own icon takes
+# QUORVALE_WINDOW_ICON_SIZES (images QUORVALE_WINDOW_ICON_IMAGES), those a title bar,
+# task bar and window switcher show, up to 64 px; a desktop shows larger ones from the
+# theme. On X the window hands every image it has to the server at start, and 128 and
+# 256 px would add a tenth to the time until it shows.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(QUORVALE_ICON_SIZES 16 24 32 48 64 128 256)
+set(QUORVALE_WINDOW_ICON_SIZES 16 24 32 48 64)
 set(QUORVALE_SMALL_ICON_SIZES 16 32)
 set(QUORVALE_ICON_DIR ${CMAKE_BINARY_DIR}/icon)
 
@@ -26,3 +31,7 @@ foreach(size IN LISTS QUORVALE_ICON_SIZES)
   list(APPEND QUORVALE_ICON_IMAGES ${image})
 endforeach()
 add_custom_target(quorvale_icon_images ALL DEPENDS ${QUORVALE_ICON_IMAGES})
+set(QUORVALE_WINDOW_ICON_IMAGES)
+foreach(size IN LISTS QUORVALE_WINDOW_ICON_SIZES)
+  list(APPEND QUORVALE_WINDOW_ICON_IMAGES ${QUORVALE_ICON_DIR}/quorvale-${size}.png)
+endforeach()

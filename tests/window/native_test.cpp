@@ -69,9 +69,9 @@ TEST_F(WindowTest, TheWindowCarriesTheProgramsIcon) {
   Main::TfrmMain& form = Create(Font::Missing);
   const QIcon icon = form.native().widget->windowIcon();
   ASSERT_FALSE(icon.isNull());
-  const QList<QSize> sizes = icon.availableSizes();
-  for (int size : {16, 24, 32, 48, 64, 128, 256})
-    EXPECT_TRUE(sizes.contains(QSize(size, size))) << size << " px missing";
+  // What a title bar, task bar and switcher show; the larger ones are the theme's.
+  EXPECT_EQ(icon.availableSizes(),
+            (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
   const QImage image = icon.pixmap(64, 64).toImage();
   ASSERT_EQ(image.width(), 64);
   EXPECT_EQ(image.pixelColor(26, 5), QColor(0xFF, 0xFF, 0x00));   // the yellow board

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
@@ -32,11 +33,15 @@ QFont ToQFont(const FontSpec& wanted) {
 }
 
 // The program's icon, from the images the build rendered for the icon theme: drawing
-// its SVG here instead cost a few milliseconds of every start and the SVG library.
+// its SVG here instead cost a few milliseconds of every start and the SVG library. The
+// reader is told the format, as otherwise it loads every image plug-in to find it.
 QIcon ProgramIcon() {
   QIcon icon;
-  for (int size : {QUORVALE_ICON_SIZES})
-    icon.addFile(QStringLiteral(":/quorvale/icon/quorvale-%1.png").arg(size), QSize(size, size));
+  for (int size : {QUORVALE_WINDOW_ICON_SIZES}) {
+    QImageReader reader(QStringLiteral(":/quorvale/icon/quorvale-%1.png").arg(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    icon.addPixmap(QPixmap::fromImage(reader.read()));
+  }
   return icon;
 }
 
