@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -126,6 +127,17 @@ void WaitForThePrefix(WinePrefix& wine) {
   e2e::Output({"env", "WINEPREFIX=" + wine.prefix().string(), "wineserver", "-w"});
 }
 
+// The registry's keys, as the prefix's hives name them on disk.
+std::set<std::string> RegistryKeys(WinePrefix& wine) {
+  std::set<std::string> keys;
+  for (const char* hive : {"system.reg", "user.reg"}) {
+    std::istringstream text(ReadFileBytes(wine.prefix() / hive));
+    for (std::string line; std::getline(text, line);)
+      if (line.starts_with("[")) keys.insert(line.substr(0, line.rfind(']') + 1));
+  }
+  return keys;
+}
+
 fs::path Folder(WinePrefix& wine) {
   return wine.DriveC() / "Program Files" / "Quorvale";
 }
@@ -176,10 +188,11 @@ TEST_F(InstallerTest, SilentInstallPutsTheFilesTheShortcutAndOneEntryInPlace) {
   EXPECT_EQ(values.at("InstallLocation"), kFolder);
   EXPECT_EQ(values.at("UninstallString"), "\"" + kUninstaller + "\"");
   EXPECT_EQ(values.at("QuietUninstallString"), "\"" + kUninstaller + "\" /S");
-  // In KB: at least the program, and not wildly more than all the files.
-  const auto kilobytes = std::stoul(values.at("EstimatedSize"), nullptr, 16);
-  EXPECT_GE(kilobytes, fs::file_size(Folder(wine) / "quorvale.exe") / 1024);
-  EXPECT_LE(kilobytes, 4 * fs::file_size(Folder(wine) / "quorvale.exe") / 1024);
+  // In KB, as "Apps and features" shows it: what the folder holds.
+  std::uintmax_t bytes = 0;
+  for (const std::string& file : FilesIn(Folder(wine))) bytes += fs::file_size(Folder(wine) / file);
+  EXPECT_NEAR(static_cast<double>(std::stoul(values.at("EstimatedSize"), nullptr, 16)),
+              static_cast<double>(bytes) / 1024, 8.0);
 
   // The installed program runs its test and opens its window.
   const pid_t pid = wine.StartExe(kInstalledExe, {"TEST"});
@@ -214,6 +227,7 @@ TEST_F(InstallerTest, SilentUninstallLeavesNoFileAndNoKeyBehind) {
   WinePrefix wine;
   WaitForThePrefix(wine);
   const std::set<std::string> before = FilesIn(wine.DriveC());
+  const std::set<std::string> keys_before = RegistryKeys(wine);
   ASSERT_EQ(RunSilently(wine, packages_->installer.string()), 0);
   ASSERT_TRUE(fs::exists(Folder(wine) / "uninstall.exe"));
 
@@ -230,11 +244,17 @@ TEST_F(InstallerTest, SilentUninstallLeavesNoFileAndNoKeyBehind) {
   std::ranges::set_difference(before, after, std::back_inserter(gone));
   EXPECT_TRUE(left.empty()) << "left behind: " << testing::PrintToString(left);
   EXPECT_TRUE(gone.empty()) << "removed: " << testing::PrintToString(gone);
-  WaitForThePrefix(wine);
+
+  // No key of ours, and no value that names the program's folder or shortcut (the
+  // user's own folder may carry the name: the test user is quorvale-ci).
+  std::vector<std::string> keys_left;
+  std::ranges::set_difference(RegistryKeys(wine), keys_before, std::back_inserter(keys_left));
+  EXPECT_TRUE(keys_left.empty()) << "keys left: " << testing::PrintToString(keys_left);
   for (const char* hive : {"system.reg", "user.reg"}) {
     std::string text = ReadFileBytes(wine.prefix() / hive);
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-    EXPECT_EQ(text.find("quorvale"), std::string::npos) << hive << " still names Quorvale";
+    for (const char* left : {"program files\\\\quorvale", "quorvale.lnk"})
+      EXPECT_EQ(text.find(left), std::string::npos) << hive << " still names " << left;
   }
 }
 
