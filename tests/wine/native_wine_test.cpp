@@ -163,6 +163,16 @@ TEST_F(NativeWineTest, TheExeCarriesItsIconVersionAndManifestAndTheWindowTheIcon
   ASSERT_GE(icon.width, 32);
   EXPECT_EQ(icon.At(icon.width * 26 / 64, icon.height * 5 / 64) & 0xFFFFFF, 0xFFFF00u);
   EXPECT_EQ(icon.At(icon.width * 14 / 64, icon.height * 14 / 64) & 0xFFFFFF, 0x0A246Au);
+  // At the title bar's 32 px the icon is the small drawing, whose squares lie on whole
+  // pixels: within their reach every pixel is yellow or blue, where the full drawing's
+  // "960" would blend them.
+  ASSERT_EQ(icon.width, 32);
+  int blended = 0;
+  for (int y = 4; y < 28; ++y)
+    for (int x = 4; x < 28; ++x)
+      if ((icon.At(x, y) & 0xFFFFFF) != 0xFFFF00u && (icon.At(x, y) & 0xFFFFFF) != 0x0A246Au)
+        ++blended;
+  EXPECT_EQ(blended, 0) << "pixels neither yellow nor blue";
   e2e::ClickButton(window, layout::kExitButton);
   EXPECT_EQ(e2e::WaitExit(pid, 30s), 0);
 }
