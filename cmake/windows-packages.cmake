@@ -3,7 +3,8 @@
 #   quorvale-VERSION-setup.exe    an installer for all users (makensis, package nsis)
 #   quorvale-VERSION-windows.zip  the same files, to unpack and run anywhere
 # `cmake --build build-windows --target quorvale_packages` writes both into the build
-# folder, after the rest of the build (tools/build-windows does both).
+# folder, after the whole build (tools/build-windows does both), which makes every
+# program the install rules take.
 
 # A Windows user opens the texts in Notepad, which before Windows 10 shows a file with
 # bare line feeds as one line; they are written here with CR LF. Rewritten only when
@@ -40,3 +41,5 @@ add_custom_target(quorvale_packages
           -DSCRIPT=${CMAKE_SOURCE_DIR}/data/windows/quorvale.nsi -DICON=${QUORVALE_ICO}
           -P ${CMAKE_SOURCE_DIR}/cmake/make-windows-packages.cmake
   VERBATIM)
+# What it packs must be built first: the program here, the rest by the whole build.
+add_dependencies(quorvale_packages quorvale)
