@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The window's start-up time and its memory across 2000 clicks of "Next pos.", under a
-# private Xvfb. Run from the project root after a build: bench/window_bench.sh
+# The window's start-up time, side by side with a bare Qt 6 window of the same controls
+# (bare_window.cpp), and its memory across 2000 clicks of "Next pos.", under a private
+# Xvfb. Run from the project root after a build: bench/window_bench.sh
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD:-$root/build}"
-"$root/tools/quiet-build" "$build" quorvale quorvale_window_start quorvale_layout
+"$root/tools/quiet-build" "$build" quorvale quorvale_window_start quorvale_bare_window \
+  quorvale_layout
 eval "$("$build/quorvale_layout")"  # the buttons' positions: next_x, buttons_y, ...
 
 work="$(mktemp -d)"
@@ -16,7 +18,8 @@ export HOME="$work" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
 # shellcheck disable=SC2016,SC2154
 "$root/tools/with-xvfb" bash -c '
   set -euo pipefail
-  "'"$build"'/bench/quorvale_window_start" "'"$build"'/quorvale" 20 | tail -n 1
+  "'"$build"'/bench/quorvale_window_start" "'"$build"'/quorvale" 20 \
+    "'"$build"'/bench/quorvale_bare_window" | tail -n 3
 
   "'"$build"'/quorvale" & pid=$!
   fail() { echo "window_bench: $1" >&2; kill $pid 2>/dev/null; exit 1; }

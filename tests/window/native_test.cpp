@@ -69,10 +69,34 @@ TEST_F(WindowTest, TheWindowCarriesTheProgramsIcon) {
   Main::TfrmMain& form = Create(Font::Missing);
   const QIcon icon = form.native().widget->windowIcon();
   ASSERT_FALSE(icon.isNull());
+  // What a title bar, task bar and switcher show; the larger ones are the theme's.
+  EXPECT_EQ(icon.availableSizes(),
+            (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
   const QImage image = icon.pixmap(64, 64).toImage();
   ASSERT_EQ(image.width(), 64);
   EXPECT_EQ(image.pixelColor(26, 5), QColor(0xFF, 0xFF, 0x00));   // the yellow board
   EXPECT_EQ(image.pixelColor(14, 14), QColor(0x0A, 0x24, 0x6A));  // a dark square
+}
+
+// At 16 and 32 px the icon is the small drawing, whose squares lie on whole pixels:
+// within the squares' reach every pixel is the board's yellow or a square's blue, where
+// the full drawing's "960" would blend them into a smudge.
+TEST_F(WindowTest, TheSmallIconsAreCrisp) {
+  Main::TfrmMain& form = Create(Font::Missing);
+  const QIcon icon = form.native().widget->windowIcon();
+  const QColor yellow(0xFF, 0xFF, 0x00), blue(0x0A, 0x24, 0x6A);
+  for (int size : {16, 32}) {
+    SCOPED_TRACE(size);
+    const QImage image = icon.pixmap(size, size).toImage();
+    ASSERT_EQ(image.width(), size);
+    const int squares_from = size / 8;  // the board's frame and rounded corners lie outside
+    int off = 0;
+    for (int y = squares_from; y < size - squares_from; ++y)
+      for (int x = squares_from; x < size - squares_from; ++x)
+        if (image.pixelColor(x, y) != yellow && image.pixelColor(x, y) != blue) ++off;
+    EXPECT_EQ(off, 0) << "pixels neither yellow nor blue";
+    EXPECT_EQ(image.pixelColor(size * 14 / 64, size * 14 / 64), blue);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "../e2e/key_cases.h"
 #include "../e2e/process.h"
@@ -165,8 +167,62 @@ TEST_F(NativeWineTest, TheExeCarriesItsIconVersionAndManifestAndTheWindowTheIcon
   ASSERT_GE(icon.width, 32);
   EXPECT_EQ(icon.At(icon.width * 26 / 64, icon.height * 5 / 64) & 0xFFFFFF, 0xFFFF00u);
   EXPECT_EQ(icon.At(icon.width * 14 / 64, icon.height * 14 / 64) & 0xFFFFFF, 0x0A246Au);
+  // At the title bar's 32 px the icon is the small drawing, whose squares lie on whole
+  // pixels: within their reach every pixel is yellow or blue, where the full drawing's
+  // "960" would blend them.
+  ASSERT_EQ(icon.width, 32);
+  int blended = 0;
+  for (int y = 4; y < 28; ++y)
+    for (int x = 4; x < 28; ++x)
+      if ((icon.At(x, y) & 0xFFFFFF) != 0xFFFF00u && (icon.At(x, y) & 0xFFFFFF) != 0x0A246Au)
+        ++blended;
+  EXPECT_EQ(blended, 0) << "pixels neither yellow nor blue";
   e2e::ClickButton(window, layout::kExitButton);
   EXPECT_EQ(e2e::WaitExit(pid, 30s), 0);
+}
+
+// One image of an icon file: its size (256 where the file's byte says 0) and bytes.
+struct IconImage {
+  int size = 0;
+  std::string bytes;
+};
+
+// The images of an .ico file, as its directory lists them; empty when it is no icon.
+std::vector<IconImage> IconImages(const std::string& ico) {
+  const auto number = [&ico](std::size_t at, std::size_t length) {
+    std::size_t value = 0;
+    for (std::size_t i = length; i-- > 0;)
+      value = value << 8 | static_cast<unsigned char>(ico[at + i]);
+    return value;
+  };
+  if (ico.size() < 6 || number(0, 2) != 0 || number(2, 2) != 1) return {};
+  std::vector<IconImage> images;
+  for (std::size_t entry = 0; entry < number(4, 2); ++entry) {
+    const std::size_t at = 6 + 16 * entry;
+    if (at + 16 > ico.size()) return {};
+    const std::size_t length = number(at + 8, 4), offset = number(at + 12, 4);
+    if (offset + length > ico.size()) return {};
+    const int width = static_cast<int>(number(at, 1));
+    images.push_back({width == 0 ? 256 : width, ico.substr(offset, length)});
+  }
+  return images;
+}
+
+// Windows has read PNG images in icons since Vista; at 256 px a bitmap would be 270 KB.
+TEST_F(NativeWineTest, TheExesIconHoldsItsLargestImageAsPng) {
+  int code = -1;
+  const std::string ico =
+      e2e::Output({"wrestool", "-x", "--type=group_icon", WinePrefix::Exe()}, &code, true);
+  ASSERT_EQ(code, 0);
+  const std::vector<IconImage> images = IconImages(ico);
+  std::vector<int> sizes;
+  for (const IconImage& image : images) sizes.push_back(image.size);
+  EXPECT_EQ(sizes, (std::vector<int>{16, 24, 32, 48, 64, 256}));
+  for (const IconImage& image : images) {
+    if (image.size != 256) continue;
+    EXPECT_EQ(image.bytes.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_LT(image.bytes.size(), 64u * 1024) << "the 256 px image is not compressed";
+  }
 }
 
 }  // namespace

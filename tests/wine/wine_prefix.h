@@ -50,13 +50,19 @@ class WinePrefix {
   fs::path DriveC() const { return prefix() / "drive_c"; }
   fs::path Report() const { return DriveC() / "test960.txt"; }
 
+  // Without winemenubuilder, a shortcut or file type that a program registers leaves no
+  // desktop entry in the home folder.
   std::vector<std::string> Env() const {
-    return {"WINEPREFIX=" + prefix().string(), "WINEDEBUG=-all"};
+    return {"WINEPREFIX=" + prefix().string(), "WINEDEBUG=-all",
+            "WINEDLLOVERRIDES=winemenubuilder.exe=d"};
   }
 
   // Starts quorvale.exe with the arguments wine passes on.
-  pid_t Start(const std::vector<std::string>& arguments) {
-    std::vector<std::string> argv = {"wine", Exe()};
+  pid_t Start(const std::vector<std::string>& arguments) { return StartExe(Exe(), arguments); }
+
+  // Starts a Windows program (a Unix path, or a path in the prefix such as C:\...).
+  pid_t StartExe(const std::string& exe, const std::vector<std::string>& arguments) {
+    std::vector<std::string> argv = {"wine", exe};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     return e2e::Start({.argv = argv, .cwd = dir_.path(), .env = e2e::TestEnvironment(Env())});
   }

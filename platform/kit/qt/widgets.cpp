@@ -4,12 +4,11 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSvgRenderer>
 #include <algorithm>
 
 #include "platform/kit/application.h"
@@ -33,18 +32,15 @@ QFont ToQFont(const FontSpec& wanted) {
   return font;
 }
 
-// The program's icon, drawn from its SVG at the sizes a desktop shows.
+// The program's icon, from the images the build rendered for the icon theme: drawing
+// its SVG here instead cost a few milliseconds of every start and the SVG library. The
+// reader is told the format, as otherwise it loads every image plug-in to find it.
 QIcon ProgramIcon() {
-  QSvgRenderer svg(QStringLiteral(":/quorvale/quorvale.svg"));
   QIcon icon;
-  if (!svg.isValid()) return icon;
-  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    svg.render(&painter);
-    painter.end();
-    icon.addPixmap(pixmap);
+  for (int size : {QUORVALE_WINDOW_ICON_SIZES}) {
+    QImageReader reader(QStringLiteral(":/quorvale/icon/quorvale-%1.png").arg(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    icon.addPixmap(QPixmap::fromImage(reader.read()));
   }
   return icon;
 }

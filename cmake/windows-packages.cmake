@@ -1,0 +1,45 @@
+# The Windows build's two packages, made from what `cmake --install` installs, so that a
+# program, a text or an image added to the install rules is in both:
+#   quorvale-VERSION-setup.exe    an installer for all users (makensis, package nsis)
+#   quorvale-VERSION-windows.zip  the same files, to unpack and run anywhere
+# `cmake --build build-windows --target quorvale_packages` writes both into the build
+# folder, after the whole build (tools/build-windows does both), which makes every
+# program the install rules take.
+
+# A Windows user opens the texts in Notepad, which before Windows 10 shows a file with
+# bare line feeds as one line; they are written here with CR LF. Rewritten only when
+# they change, so that an unchanged text does not make the build look out of date.
+set(package_texts ${CMAKE_BINARY_DIR}/package-texts)
+foreach(text README.md:README.txt LICENSE:LICENSE.txt)
+  string(REPLACE ":" ";" text "${text}")
+  list(GET text 0 source)
+  list(GET text 1 target)
+  file(READ ${CMAKE_SOURCE_DIR}/${source} content)
+  string(REPLACE "\r\n" "\n" content "${content}")
+  string(REPLACE "\n" "\r\n" content "${content}")
+  file(WRITE ${package_texts}/${target}.new "${content}")
+  file(COPY_FILE ${package_texts}/${target}.new ${package_texts}/${target} ONLY_IF_DIFFERENT)
+  file(REMOVE ${package_texts}/${target}.new)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${source})
+  install(FILES ${package_texts}/${target} DESTINATION .)
+endforeach()
+
+find_program(MAKENSIS makensis REQUIRED)
+# The installer's own version resource wants four numbers.
+set(version_numbers ${PROJECT_VERSION_MAJOR} ${PROJECT_VERSION_MINOR})
+foreach(part PATCH TWEAK)
+  if("${PROJECT_VERSION_${part}}" STREQUAL "")
+    list(APPEND version_numbers 0)
+  else()
+    list(APPEND version_numbers ${PROJECT_VERSION_${part}})
+  endif()
+endforeach()
+list(JOIN version_numbers "." version_numbers)
+add_custom_target(quorvale_packages
+  COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DVERSION=${PROJECT_VERSION}
+          -DVERSION_NUMBERS=${version_numbers} -DMAKENSIS=${MAKENSIS}
+          -DSCRIPT=${CMAKE_SOURCE_DIR}/data/windows/quorvale.nsi -DICON=${QUORVALE_ICO}
+          -P ${CMAKE_SOURCE_DIR}/cmake/make-windows-packages.cmake
+  VERBATIM)
+# What it packs must be built first: the program here, the rest by the whole build.
+add_dependencies(quorvale_packages quorvale)

@@ -1,0 +1,288 @@
+// The Windows packages as a user meets them, under Wine: the installer run silently in a
+// fresh prefix, a later version installed over it, the uninstaller, and the zip.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../e2e/process.h"
+#include "../e2e/window_text.h"
+#include "../e2e/x11.h"
+#include "../support/temp_dir.h"
+#include "quorvale/version.h"
+#include "window/frm_main_layout.h"
+#include "wine_prefix.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+using wine::Required;
+using wine::WinePrefix;
+
+const std::string kFolder = "C:\\Program Files\\Quorvale";
+const std::string kInstalledExe = kFolder + "\\quorvale.exe";
+const std::string kUninstaller = kFolder + "\\uninstall.exe";
+
+// One version's packages: quorvale-VERSION-setup.exe and quorvale-VERSION-windows.zip.
+struct Packages {
+  std::string version;
+  fs::path installer, zip;
+};
+
+// The packages in `folder`, which holds one version's; none when it holds no installer.
+std::optional<Packages> PackagesIn(const std::string& folder) {
+  if (folder.empty() || !fs::is_directory(folder)) return std::nullopt;
+  const std::string head = "quorvale-", tail = "-setup.exe";
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() > head.size() + tail.size() && name.starts_with(head) && name.ends_with(tail)) {
+      const std::string version = name.substr(head.size(), name.size() - head.size() - tail.size());
+      return Packages{version, entry.path(),
+                      fs::path(folder) / ("quorvale-" + version + "-windows.zip")};
+    }
+  }
+  return std::nullopt;
+}
+
+// Every file below `dir`, by its path relative to it.
+std::set<std::string> FilesIn(const fs::path& dir) {
+  std::set<std::string> files;
+  if (!fs::is_directory(dir)) return files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir))
+    if (!entry.is_directory()) files.insert(fs::relative(entry.path(), dir).generic_string());
+  return files;
+}
+
+// The zip's entries as unzip lists them, one name a line.
+std::vector<std::string> ZipNames(const fs::path& zip) {
+  int code = -1;
+  std::istringstream listing(e2e::Output({"unzip", "-Z1", zip.string()}, &code));
+  EXPECT_EQ(code, 0) << "unzip could not list " << zip;
+  std::vector<std::string> names;
+  for (std::string name; std::getline(listing, name);) names.push_back(name);
+  return names;
+}
+
+// The files of the zip's one folder, by their names in it.
+std::set<std::string> ZipFiles(const Packages& packages) {
+  const std::string folder = "quorvale-" + packages.version + "/";
+  std::set<std::string> files;
+  for (const std::string& name : ZipNames(packages.zip)) {
+    EXPECT_TRUE(name.starts_with(folder)) << name << " lies outside " << folder;
+    if (name.size() > folder.size() && !name.ends_with("/"))
+      files.insert(name.substr(folder.size()));
+  }
+  return files;
+}
+
+// The values of every key below `key`, name to data as reg prints them ("0x40a" for a
+// number), read with Wine's own reg.
+using Values = std::map<std::string, std::string>;
+std::map<std::string, Values> RegistryTree(WinePrefix& wine, const std::string& key) {
+  std::istringstream out(wine.Wine({"reg", "query", key, "/s"}));
+  std::map<std::string, Values> tree;
+  Values* values = nullptr;
+  for (std::string line; std::getline(out, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.starts_with("HKEY_")) {
+      values = &tree[line];
+      continue;
+    }
+    const std::size_t type = line.find("    REG_", 4);  // "    Name    REG_SZ    Data"
+    if (values == nullptr || !line.starts_with("    ") || type == std::string::npos) continue;
+    const std::size_t data = line.find("    ", type + 4);
+    (*values)[line.substr(4, type - 4)] = data == std::string::npos ? "" : line.substr(data + 4);
+  }
+  return tree;
+}
+
+// The entries of "Apps and features" named Quorvale, by their keys.
+std::map<std::string, Values> QuorvaleEntries(WinePrefix& wine) {
+  std::map<std::string, Values> entries;
+  for (const auto& [key, values] :
+       RegistryTree(wine, "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall")) {
+    const auto name = values.find("DisplayName");
+    if (name != values.end() && name->second == "Quorvale") entries[key] = values;
+  }
+  return entries;
+}
+
+// Runs an installer or uninstaller in the prefix with /S, the silent mode.
+int RunSilently(WinePrefix& wine, const std::string& program) {
+  int code = -1;
+  wine.Wine({program, "/S"}, &code);
+  return code;
+}
+
+// Waits until every program of the prefix has ended and its registry is on disk.
+void WaitForThePrefix(WinePrefix& wine) {
+  e2e::Output({"env", "WINEPREFIX=" + wine.prefix().string(), "wineserver", "-w"});
+}
+
+// The registry's keys, as the prefix's hives name them on disk.
+std::set<std::string> RegistryKeys(WinePrefix& wine) {
+  std::set<std::string> keys;
+  for (const char* hive : {"system.reg", "user.reg"}) {
+    std::istringstream text(ReadFileBytes(wine.prefix() / hive));
+    for (std::string line; std::getline(text, line);)
+      if (line.starts_with("[")) keys.insert(line.substr(0, line.rfind(']') + 1));
+  }
+  return keys;
+}
+
+fs::path Folder(WinePrefix& wine) {
+  return wine.DriveC() / "Program Files" / "Quorvale";
+}
+fs::path Shortcut(WinePrefix& wine) {
+  return wine.DriveC() / "ProgramData/Microsoft/Windows/Start Menu/Programs/Quorvale.lnk";
+}
+
+testing::AssertionResult EveryLineEndsWithCrLf(const std::string& text) {
+  if (text.empty() || !text.ends_with("\r\n"))
+    return testing::AssertionFailure() << "no CR LF at the end";
+  for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+    if (at == 0 || text[at - 1] != '\r')
+      return testing::AssertionFailure() << "a bare line feed at byte " << at;
+  return testing::AssertionSuccess();
+}
+
+class InstallerTest : public wine::WineTest {
+ protected:
+  void SetUp() override {
+    WineTest::SetUp();
+    if (IsSkipped()) return;
+    packages_ = PackagesIn(Required("QUORVALE_PACKAGES"));
+    if (!packages_) GTEST_SKIP() << "no installer in QUORVALE_PACKAGES";
+  }
+  std::optional<Packages> packages_;
+};
+
+TEST_F(InstallerTest, SilentInstallPutsTheFilesTheShortcutAndOneEntryInPlace) {
+  EXPECT_EQ(packages_->version, quorvale::kVersion);
+  WinePrefix wine;
+  ASSERT_EQ(RunSilently(wine, packages_->installer.string()), 0);
+
+  // The zip's files and the uninstaller, in the 32-bit Program Files without a version.
+  std::set<std::string> expected = ZipFiles(*packages_);
+  expected.insert("uninstall.exe");
+  EXPECT_EQ(FilesIn(Folder(wine)), expected);
+  EXPECT_EQ(ReadFileBytes(Folder(wine) / "quorvale.exe"), ReadFileBytes(WinePrefix::Exe()));
+  EXPECT_NE(ReadFileBytes(Shortcut(wine)).find(kInstalledExe), std::string::npos)
+      << "no Start menu shortcut to " << kInstalledExe << " for all users";
+
+  const auto entries = QuorvaleEntries(wine);
+  ASSERT_EQ(entries.size(), 1u);
+  const auto& [key, values] = *entries.begin();
+  EXPECT_TRUE(key.ends_with("\\Uninstall\\Quorvale")) << key;
+  EXPECT_EQ(values.at("DisplayVersion"), packages_->version);
+  EXPECT_EQ(values.at("Publisher"), "Quorvale developers");
+  EXPECT_EQ(values.at("DisplayIcon"), kInstalledExe + ",0");
+  EXPECT_EQ(values.at("InstallLocation"), kFolder);
+  EXPECT_EQ(values.at("UninstallString"), "\"" + kUninstaller + "\"");
+  EXPECT_EQ(values.at("QuietUninstallString"), "\"" + kUninstaller + "\" /S");
+  // In KB, as "Apps and features" shows it: what the folder holds.
+  std::uintmax_t bytes = 0;
+  for (const std::string& file : FilesIn(Folder(wine))) bytes += fs::file_size(Folder(wine) / file);
+  EXPECT_NEAR(static_cast<double>(std::stoul(values.at("EstimatedSize"), nullptr, 16)),
+              static_cast<double>(bytes) / 1024, 8.0);
+
+  // The installed program runs its test and opens its window.
+  const pid_t pid = wine.StartExe(kInstalledExe, {"TEST"});
+  const std::string window = e2e::WaitForWindow(" Quorvale", 90s);
+  ASSERT_FALSE(window.empty()) << "the installed program opened no window";
+  EXPECT_TRUE(e2e::IsFullReport(ReadFileBytes(wine.Report())));
+  e2e::ClickButton(window, Main::layout::kExitButton);
+  EXPECT_EQ(e2e::WaitExit(pid, 30s), 0);
+}
+
+TEST_F(InstallerTest, ALaterVersionInstalledOverItLeavesOneEntryWithTheNewVersion) {
+  const std::optional<Packages> later = PackagesIn(Required("QUORVALE_UPGRADE_PACKAGES"));
+  if (!later) GTEST_SKIP() << "no later version's installer in QUORVALE_UPGRADE_PACKAGES";
+  ASSERT_NE(later->version, packages_->version);
+  WinePrefix wine;
+  ASSERT_EQ(RunSilently(wine, packages_->installer.string()), 0);
+  ASSERT_EQ(RunSilently(wine, later->installer.string()), 0);
+
+  const auto entries = QuorvaleEntries(wine);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries.begin()->second.at("DisplayVersion"), later->version);
+  std::set<std::string> expected = ZipFiles(*later);
+  expected.insert("uninstall.exe");
+  EXPECT_EQ(FilesIn(Folder(wine)), expected);
+  const std::string resources = wine.Helper({"resources", kInstalledExe});
+  EXPECT_NE(resources.find("FileVersion=" + later->version + "\r\n"), std::string::npos)
+      << resources;
+  EXPECT_TRUE(fs::exists(Shortcut(wine)));
+}
+
+TEST_F(InstallerTest, SilentUninstallLeavesNoFileAndNoKeyBehind) {
+  WinePrefix wine;
+  WaitForThePrefix(wine);
+  const std::set<std::string> before = FilesIn(wine.DriveC());
+  const std::set<std::string> keys_before = RegistryKeys(wine);
+  ASSERT_EQ(RunSilently(wine, packages_->installer.string()), 0);
+  ASSERT_TRUE(fs::exists(Folder(wine) / "uninstall.exe"));
+
+  // The uninstaller starts a copy of itself outside the folder it removes, and returns.
+  EXPECT_EQ(RunSilently(wine, kUninstaller), 0);
+  EXPECT_TRUE(e2e::WaitFor([&] { return !fs::exists(Folder(wine)); }, 60s))
+      << "the program's folder is still there";
+  WaitForThePrefix(wine);
+  EXPECT_TRUE(QuorvaleEntries(wine).empty());
+
+  std::vector<std::string> left, gone;
+  const std::set<std::string> after = FilesIn(wine.DriveC());
+  std::ranges::set_difference(after, before, std::back_inserter(left));
+  std::ranges::set_difference(before, after, std::back_inserter(gone));
+  EXPECT_TRUE(left.empty()) << "left behind: " << testing::PrintToString(left);
+  EXPECT_TRUE(gone.empty()) << "removed: " << testing::PrintToString(gone);
+
+  // No key of ours, and no value that names the program's folder or shortcut (the
+  // user's own folder may carry the name: the test user is quorvale-ci).
+  std::vector<std::string> keys_left;
+  std::ranges::set_difference(RegistryKeys(wine), keys_before, std::back_inserter(keys_left));
+  EXPECT_TRUE(keys_left.empty()) << "keys left: " << testing::PrintToString(keys_left);
+  for (const char* hive : {"system.reg", "user.reg"}) {
+    std::string text = ReadFileBytes(wine.prefix() / hive);
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* ours : {"program files\\\\quorvale", "quorvale.lnk"})
+      EXPECT_EQ(text.find(ours), std::string::npos) << hive << " still names " << ours;
+  }
+}
+
+TEST_F(InstallerTest, TheZipHoldsTheProgramsAndTheTextsWithCrLf) {
+  EXPECT_EQ(packages_->zip.filename().string(),
+            std::string("quorvale-") + quorvale::kVersion + "-windows.zip");
+  const std::set<std::string> files = ZipFiles(*packages_);
+  for (const char* name : {"quorvale.exe", "quorvale-positions.exe", "README.txt", "LICENSE.txt"})
+    EXPECT_TRUE(files.contains(name)) << name << " missing";
+  for (const std::string& name : files)
+    EXPECT_TRUE(name == "README.txt" || name == "LICENSE.txt" ||
+                (name.ends_with(".exe") && name.find('/') == std::string::npos))
+        << name << " is neither a program nor one of the texts";
+
+  const std::string folder = "quorvale-" + packages_->version + "/";
+  const auto member = [&](const std::string& name) {
+    return e2e::Output({"unzip", "-p", packages_->zip.string(), folder + name}, nullptr, true);
+  };
+  const std::string licence = member("LICENSE.txt");
+  EXPECT_TRUE(
+      licence.starts_with("MIT License\r\n\r\nCopyright (c) 2026 the Quorvale developers\r\n"))
+      << licence.substr(0, 80);
+  EXPECT_TRUE(EveryLineEndsWithCrLf(licence));
+  const std::string readme = member("README.txt");
+  EXPECT_TRUE(readme.starts_with("# Quorvale\r\n")) << readme.substr(0, 80);
+  EXPECT_TRUE(EveryLineEndsWithCrLf(readme));
+  EXPECT_EQ(member("quorvale.exe"), ReadFileBytes(WinePrefix::Exe()));
+}
+
+}  // namespace
