@@ -1,19 +1,30 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QString>
+#include <QUrl>
 
 #include "platform/kit/desktop.h"
 #include "platform/kit/qt/latin1.h"
+#include "platform/os/exception.h"
 
 namespace platform {
 
 // X11's clipboard cannot be held open by another program, so this never fails here.
 void PutClipboardText(const std::string& text) {
   QGuiApplication::clipboard()->setText(Latin1(text), QClipboard::Clipboard);
+}
+
+// Qt's desktop services start the desktop's URL handler (xdg-open, or else the
+// browser in BROWSER or one of the usual ones found on PATH) and say whether one
+// started.
+void OpenInBrowser(const std::string& url) {
+  if (!QDesktopServices::openUrl(QUrl(Latin1(url), QUrl::StrictMode)))
+    throw Exception("Cannot open the web browser");
 }
 
 void ShowErrorBox(const std::string& title, const std::string& text) {
