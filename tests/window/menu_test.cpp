@@ -44,7 +44,10 @@ std::vector<std::string> UseContextMenu(platform::Memo& memo, Opened how,
     seen = Entries(*menu);
     if (keys.empty()) keys.push_back(Qt::Key_Escape);
     for (Qt::Key key : keys) {
-      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+      // A letter carries its text, which the menu matches against the access keys.
+      const QString text =
+          key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key - Qt::Key_A + 'a')) : QString();
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
       QApplication::sendEvent(menu, &press);
     }
   });
@@ -78,7 +81,9 @@ std::vector<std::string> UseContextMenu(platform::Memo& memo, Opened how,
 std::vector<std::string> ExpectedEntries(QPlainTextEdit* box, const std::string& number) {
   const std::unique_ptr<QMenu> own(box->createStandardContextMenu());
   std::vector<std::string> entries = Entries(*own);
-  entries.insert(entries.end(), {"-", "Copy FEN", "Copy position number (" + number + ")"});
+  entries.insert(entries.end(),
+                 {"-", "Copy &FEN", "Copy P&GN", "Copy position &number (" + number + ")", "-",
+                  "G&o to position number...", "Open on &lichess.org"});
   return entries;
 }
 
@@ -101,7 +106,7 @@ Shown Now(const TfrmMain& form) {
           back_rank};
 }
 
-TEST_F(WindowTest, ContextMenuKeepsTheEditorsItemsAndAddsTheTwoAfterASeparator) {
+TEST_F(WindowTest, ContextMenuKeepsTheEditorsItemsAndAddsTheFiveAfterASeparator) {
   TfrmMain& form = Create(Font::Present);
   QPlainTextEdit* box = form.reDiagram->native().widget;
   {
@@ -157,24 +162,36 @@ TEST_P(ContextMenuItem, PutsItsTextOnTheClipboardAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Items, ContextMenuItem,
     testing::Values(
-        ItemCase{"NumberOrdinary", {Qt::Key_Up, Qt::Key_Return}, {1, 2, 2, 1, 2}, "518"},
-        ItemCase{"NumberFirst", {Qt::Key_Up, Qt::Key_Return}, {0, 0, 0, 0, 0}, "0"},
+        ItemCase{"NumberOrdinary",
+                 {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Return},
+                 {1, 2, 2, 1, 2},
+                 "518"},
+        ItemCase{"NumberFirstByItsAccessKey", {Qt::Key_N}, {0, 0, 0, 0, 0}, "0"},
         ItemCase{"FenOrdinary",
-                 {Qt::Key_Up, Qt::Key_Up, Qt::Key_Return},
+                 {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Return},
                  {1, 2, 2, 3, 1},
                  "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"},
-        ItemCase{"FenLast",
-                 {Qt::Key_Up, Qt::Key_Up, Qt::Key_Return},
+        ItemCase{"FenLastByItsAccessKey",
+                 {Qt::Key_F},
                  {3, 3, 5, 4, 3},
-                 "rkrnnqbb/pppppppp/8/8/8/8/PPPPPPPP/RKRNNQBB w KQkq - 0 1"}),
+                 "rkrnnqbb/pppppppp/8/8/8/8/PPPPPPPP/RKRNNQBB w KQkq - 0 1"},
+        ItemCase{
+            "PgnByItsAccessKey",
+            {Qt::Key_G},
+            {1, 2, 2, 3, 1},
+            "[Event \"?\"]\r\n[Site \"?\"]\r\n[Date \"????.??.??\"]\r\n[Round \"?\"]\r\n"
+            "[White \"?\"]\r\n[Black \"?\"]\r\n[Result \"*\"]\r\n"
+            "[Variant \"Chess960\"]\r\n[SetUp \"1\"]\r\n"
+            "[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\"]\r\n\r\n*\r\n"}),
     [](const testing::TestParamInfo<ItemCase>& info) { return info.param.name; });
 
 TEST_F(WindowTest, TheEditorsOwnItemsStillWork) {
   TfrmMain& form = Create(Font::Missing);
   const Shown before = Now(form);
-  // Select All is the item before the separator; Copy then takes the whole box.
-  UseContextMenu(*form.reDiagram, Opened::ByMouse,
-                 {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Return});
+  // Select All is the item before the first separator; Copy then takes the whole box.
+  UseContextMenu(
+      *form.reDiagram, Opened::ByMouse,
+      {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Return});
   QGuiApplication::clipboard()->setText("earlier");
   UseContextMenu(*form.reDiagram, Opened::ByMouse, {Qt::Key_Down, Qt::Key_Return});
   std::string joined;
