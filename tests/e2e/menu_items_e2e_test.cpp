@@ -27,6 +27,10 @@ struct GoToCase {
   void (*walk)(RunningWindow&);
 };
 
+void PrintTo(const GoToCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class GoToDialog : public testing::TestWithParam<GoToCase> {};
 
 TEST_P(GoToDialog, Walk) {

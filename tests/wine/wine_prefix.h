@@ -54,11 +54,13 @@ class WinePrefix {
     return {"WINEPREFIX=" + prefix().string(), "WINEDEBUG=-all"};
   }
 
-  // Starts quorvale.exe with the arguments wine passes on.
-  pid_t Start(const std::vector<std::string>& arguments) {
+  // Starts quorvale.exe with the arguments wine passes on; `env` joins Env().
+  pid_t Start(const std::vector<std::string>& arguments, const std::vector<std::string>& env = {}) {
     std::vector<std::string> argv = {"wine", Exe()};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    return e2e::Spawn(argv, dir_.path(), Env());
+    std::vector<std::string> all = Env();
+    all.insert(all.end(), env.begin(), env.end());
+    return e2e::Spawn(argv, dir_.path(), all);
   }
 
   // Starts quorvale.exe with exactly this Windows command line after its own path.
