@@ -89,6 +89,8 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lpa
       SetWindowTextA(dialog, shown.style.caption.c_str());
       SetDlgItemTextA(dialog, kPromptId, shown.style.prompt.c_str());
       SetDlgItemTextA(dialog, kEntryId, shown.text.c_str());
+      SetDlgItemTextA(dialog, IDOK, "OK");
+      SetDlgItemTextA(dialog, IDCANCEL, "Cancel");
       CentreOnOwner(dialog, shown.owner);
       SelectEntry(dialog);
       return FALSE;  // the focus is set
