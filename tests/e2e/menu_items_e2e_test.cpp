@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                              [](RunningWindow& p) {
                                ExpectCopyPgnIsReadBackAsTheShownPosition(p, kClipboard);
                              }}),
-    [](const testing::TestParamInfo<GoToCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<GoToCase>& case_info) { return case_info.param.name; });
 
 std::string PathWithFirst(const std::filesystem::path& dir) {
   const char* path = std::getenv("PATH");

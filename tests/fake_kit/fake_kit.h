@@ -67,9 +67,9 @@ struct ErrorBox {
 // An entry dialog while it is shown, as the user meets it and acts on it.
 class EntryDialog {
  public:
-  EntryDialog(platform::Form& owner, const platform::EntryDialogStyle& style,
-              const std::string& text, const platform::EntryCheck& check)
-      : owner(&owner), style(style), text(text), check_(check) {}
+  EntryDialog(platform::Form& owner_form, const platform::EntryDialogStyle& shown_style,
+              const std::string& first_text, const platform::EntryCheck& check)
+      : owner(&owner_form), style(shown_style), text(first_text), check_(check) {}
 
   platform::Form* owner;
   platform::EntryDialogStyle style;

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                              [](WineMenu& p) {
                                ExpectCopyPgnIsReadBackAsTheShownPosition(p, ClipboardOf(p));
                              }}),
-    [](const testing::TestParamInfo<WalkCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<WalkCase>& case_info) { return case_info.param.name; });
 
 std::string PathWithFirst(const std::filesystem::path& dir) {
   const char* path = std::getenv("PATH");
