@@ -30,8 +30,9 @@ const platform::EntryDialogStyle kGoToDialog = {"Go to position", "Position numb
 constexpr char kNotANumber[] = "Enter a whole number from 0 to 959.";
 
 // The number a user typed: ASCII digits, leading zeros allowed, with blanks or tabs
-// around them and nothing else, no sign. -1 for any other text or a number above 959;
-// the digits are counted, not converted, so that no length of text can overflow.
+// around them and nothing else, no sign. -1 for any other text or a number above 959.
+// Only three significant digits or fewer are converted, so that no length of text can
+// overflow.
 int EnteredNumber(const std::string& entry) {
   const auto first = entry.find_first_not_of(" \t");
   if (first == std::string::npos) return -1;

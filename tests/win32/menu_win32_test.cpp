@@ -100,15 +100,23 @@ class Win32MenuTest : public Win32WindowFixture {
   HWND Box() const { return Main::frmMain->reDiagram->native().hwnd; }
 
   // Opens the box's menu as a right click at (40, 40) in it does, or as the menu key
-  // and Shift+F10 do (no point), and uses it with `keys`.
-  enum class Opened { ByMouse, ByKeyboard };
+  // and Shift+F10 do (no point) in the box or with "Copy" focused, whose window passes
+  // the message on to the form, and uses it with `keys`.
+  enum class Opened { ByMouse, ByKeyboard, ByKeyboardOnAButton };
   std::vector<std::string> UseMenu(Opened how, std::vector<WPARAM> keys, RECT* place = nullptr) {
     PopupMenuUser user(std::move(keys));
     const LoopDeadline deadline(30000, [] { EndMenu(); });
     POINT at = {40, 40};
     ClientToScreen(Box(), &at);
-    SendMessageA(Box(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Box()),
+    HWND target =
+        how == Opened::ByKeyboardOnAButton ? Main::frmMain->btnCopy->native().hwnd : Box();
+    if (how == Opened::ByKeyboardOnAButton) SetFocus(target);
+    SendMessageA(target, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(target),
                  how == Opened::ByMouse ? MAKELPARAM(at.x, at.y) : static_cast<LPARAM>(-1));
+    // The focus is given back to the button.
+    if (how == Opened::ByKeyboardOnAButton) {
+      EXPECT_EQ(GetFocus(), target);
+    }
     if (place != nullptr) *place = user.Place();
     return user.Entries();
   }
@@ -149,11 +157,13 @@ TEST_F(Win32MenuTest, KeepsTheEditsItemsAndAddsTheFiveAfterASeparator) {
   TfrmMain& form = Create({1, 2, 2, 1, 2});  // RNBQKBNR
   platform::PutClipboardText("earlier");     // Paste stays grayed: the box is read-only
   EXPECT_EQ(UseMenu(Opened::ByMouse, {}), Expected("518"));
-  RECT place;
-  EXPECT_EQ(UseMenu(Opened::ByKeyboard, {}, &place), Expected("518"));
   RECT box;
   GetWindowRect(Box(), &box);
-  EXPECT_TRUE(PtInRect(&box, POINT{place.left, place.top}));  // at the caret, in the box
+  for (Opened how : {Opened::ByKeyboard, Opened::ByKeyboardOnAButton}) {
+    RECT place;
+    EXPECT_EQ(UseMenu(how, {}, &place), Expected("518"));
+    EXPECT_TRUE(PtInRect(&box, POINT{place.left, place.top}));  // at the caret, in the box
+  }
 
   // The label follows the position shown when the menu opens, in either view.
   form.btnSwitch->Click();
@@ -185,7 +195,7 @@ TEST_P(Win32MenuItem, PutsItsTextOnTheClipboardAndChangesNothing) {
   for (int view = 0; view < 2; ++view) {
     if (view == 1) form.btnSwitch->Click();
     const Shown before = Now(form);
-    for (Opened how : {Opened::ByMouse, Opened::ByKeyboard}) {
+    for (Opened how : {Opened::ByMouse, Opened::ByKeyboard, Opened::ByKeyboardOnAButton}) {
       platform::PutClipboardText("earlier");
       UseMenu(how, GetParam().keys);
       EXPECT_EQ(ClipboardBytes(), GetParam().copied);

@@ -27,7 +27,9 @@ std::vector<std::string> Entries(const QMenu& menu) {
   return entries;
 }
 
-enum class Opened { ByMouse, ByMenuKey, ByShiftF10 };
+// The keys from a focused button: Qt hands the key, and the menu key's context menu
+// event, to the focused widget first.
+enum class Opened { ByMouse, ByMenuKey, ByShiftF10, ByMenuKeyOnAButton, ByShiftF10OnAButton };
 
 // Opens the box's context menu as a right click in it or the menu key does, reads it
 // once it shows, then presses `keys` on it (Escape when none chose an item).
@@ -62,15 +64,19 @@ std::vector<std::string> UseContextMenu(platform::Memo& memo, Opened how,
     if (popup != nullptr) popup->close();
   });
   deadline.start(10000);
-  if (how == Opened::ByShiftF10) {
+  QWidget* button = Main::frmMain->btnCopy->native().widget;
+  const bool on_button = how == Opened::ByMenuKeyOnAButton || how == Opened::ByShiftF10OnAButton;
+  if (how == Opened::ByShiftF10 || how == Opened::ByShiftF10OnAButton) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier);
-    QApplication::sendEvent(box, &press);
+    QApplication::sendEvent(on_button ? button : box, &press);
     return seen;
   }
   // Qt turns a right click into this event for the box's viewport, and the menu key
-  // into one for the focused box.
+  // into one for the focused widget.
   const QPoint at(40, 40);
-  QWidget* target = how == Opened::ByMouse ? box->viewport() : static_cast<QWidget*>(box);
+  QWidget* target = how == Opened::ByMouse ? box->viewport()
+                    : on_button            ? button
+                                           : static_cast<QWidget*>(box);
   QContextMenuEvent event(
       how == Opened::ByMouse ? QContextMenuEvent::Mouse : QContextMenuEvent::Keyboard, at,
       target->mapToGlobal(at));
@@ -113,7 +119,8 @@ TEST_F(WindowTest, ContextMenuKeepsTheEditorsItemsAndAddsTheFiveAfterASeparator)
     ScriptedDraws script({1, 2, 2, 1, 2});  // RNBQKBNR
     form.btnNext->Click();
   }
-  for (Opened how : {Opened::ByMouse, Opened::ByMenuKey, Opened::ByShiftF10})
+  for (Opened how : {Opened::ByMouse, Opened::ByMenuKey, Opened::ByShiftF10,
+                     Opened::ByMenuKeyOnAButton, Opened::ByShiftF10OnAButton})
     EXPECT_EQ(UseContextMenu(*form.reDiagram, how, {}), ExpectedEntries(box, "518"));
   // Nothing is selected yet, so the editor's Copy is off.
   EXPECT_EQ(ExpectedEntries(box, "518").front().rfind("(off) &Copy", 0), 0u);
@@ -150,7 +157,8 @@ TEST_P(ContextMenuItem, PutsItsTextOnTheClipboardAndChangesNothing) {
   for (int view = 0; view < 2; ++view) {
     if (view == 1) form.btnSwitch->Click();  // the text view
     const Shown before = Now(form);
-    for (Opened how : {Opened::ByMouse, Opened::ByMenuKey, Opened::ByShiftF10}) {
+    for (Opened how : {Opened::ByMouse, Opened::ByMenuKey, Opened::ByShiftF10,
+                       Opened::ByMenuKeyOnAButton, Opened::ByShiftF10OnAButton}) {
       QGuiApplication::clipboard()->setText("earlier");
       UseContextMenu(*form.reDiagram, how, GetParam().keys);
       EXPECT_EQ(Clipboard(), GetParam().copied);
