@@ -12,6 +12,8 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
 export HOME="$work" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
 
+# The script's $ are its own, for the inner bash; next_x and buttons_y come from the eval.
+# shellcheck disable=SC2016,SC2154
 "$root/tools/with-xvfb" bash -c '
   set -euo pipefail
   "'"$build"'/bench/quorvale_window_start" "'"$build"'/quorvale" 20 | tail -n 1

@@ -1,12 +1,9 @@
 # The Debian package of the Linux build: in the build folder, `cpack -G DEB` writes
 # quorvale_VERSION_ARCH.deb with what `cmake --install` installs, under /usr, the
 # program in /usr/games.
-set(QUORVALE_MAINTAINER "Quorvale developers <maintainers@users.noreply.c-seed-474dee51.example>"
-    CACHE STRING "Maintainer field of the Debian package")
-
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvale)
-set(CPACK_PACKAGE_VENDOR "The Quorvale developers")
+set(CPACK_PACKAGE_VENDOR "${QUORVALE_DEVELOPERS}")
 set(CPACK_PACKAGE_CONTACT "${QUORVALE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "random Chess960 starting positions in a small window")
 set(CPACK_PACKAGE_DESCRIPTION
@@ -14,7 +11,11 @@ set(CPACK_PACKAGE_DESCRIPTION
     "positions and shows the current one in one small window, as a chess diagram\n"
     "or as a text listing of every piece's square, and copies it to the clipboard.\n"
     "Started with the argument TEST it first writes how often each of the 960\n"
-    "arrangements came up in 960000 draws.")
+    "arrangements came up in 960000 draws.\n"
+    ".\n"
+    "The console program quorvale-positions writes positions for tournaments,\n"
+    "engines and scripts: random, by number or all 960, as FEN, EPD, PGN, the\n"
+    "listing or the diagram.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUORVALE_MAINTAINER}")

@@ -5,23 +5,31 @@
 namespace Generate {
 namespace {
 
-std::string Placement(std::string_view arrangement) {
-  std::string black(arrangement);
-  for (char& c : black) c = static_cast<char>(c - 'A' + 'a');
-  return black + "/pppppppp/8/8/8/8/PPPPPPPP/" + std::string(arrangement);
-}
-
-std::string CastlingRights(std::string_view arrangement, Castling castling) {
-  if (castling == Castling::KQkq) return "KQkq";
-  const std::size_t low = arrangement.find('R'), high = arrangement.rfind('R');
-  const char high_file = static_cast<char>('A' + high), low_file = static_cast<char>('A' + low);
-  return {high_file, low_file, static_cast<char>(high_file - 'A' + 'a'),
-          static_cast<char>(low_file - 'A' + 'a')};
-}
-
-// Placement, side to move, castling and en passant: what FEN and EPD share.
-std::string FourFields(std::string_view arrangement, Castling castling) {
-  return Placement(arrangement) + " w " + CastlingRights(arrangement, castling) + " -";
+// Placement, side to move, castling and en passant: what FEN and EPD share. Written
+// into place in one piece: a writer of a million records spends most of its time here.
+void AppendFourFields(std::string& out, std::string_view arrangement, Castling castling) {
+  static constexpr std::string_view kMiddle = "/pppppppp/8/8/8/8/PPPPPPPP/";
+  const std::size_t start = out.size();
+  out.resize(start + 8 + kMiddle.size() + 8 + 9);
+  char* at = out.data() + start;
+  for (const char piece : arrangement) *at++ = static_cast<char>(piece - 'A' + 'a');
+  at = kMiddle.copy(at, kMiddle.size()) + at;
+  at = arrangement.copy(at, arrangement.size()) + at;
+  char rights[4] = {'K', 'Q', 'k', 'q'};
+  if (castling == Castling::RookFiles) {
+    const char low = static_cast<char>('A' + arrangement.find('R'));
+    const char high = static_cast<char>('A' + arrangement.rfind('R'));
+    rights[0] = high;
+    rights[1] = low;
+    rights[2] = static_cast<char>(high - 'A' + 'a');
+    rights[3] = static_cast<char>(low - 'A' + 'a');
+  }
+  *at++ = ' ';
+  *at++ = 'w';
+  *at++ = ' ';
+  for (const char right : rights) *at++ = right;
+  *at++ = ' ';
+  *at++ = '-';
 }
 
 std::string Tag(const char* name, std::string_view value) {
@@ -30,13 +38,28 @@ std::string Tag(const char* name, std::string_view value) {
 
 }  // namespace
 
+void AppendStartFen(std::string& out, std::string_view arrangement, Castling castling) {
+  AppendFourFields(out, arrangement, castling);
+  out += " 0 1";
+}
+
 std::string StartFen(std::string_view arrangement, Castling castling) {
-  return FourFields(arrangement, castling) + " 0 1";
+  std::string fen;
+  AppendStartFen(fen, arrangement, castling);
+  return fen;
+}
+
+void AppendStartEpd(std::string& out, std::string_view arrangement, Castling castling) {
+  AppendFourFields(out, arrangement, castling);
+  out += " id \"";
+  out += std::to_string(PositionNumber(arrangement));
+  out += "\";";
 }
 
 std::string StartEpd(std::string_view arrangement, Castling castling) {
-  return FourFields(arrangement, castling) + " id \"" +
-         std::to_string(PositionNumber(arrangement)) + "\";";
+  std::string epd;
+  AppendStartEpd(epd, arrangement, castling);
+  return epd;
 }
 
 LineList StartPgn(std::string_view arrangement, const PgnTags& tags, Castling castling) {

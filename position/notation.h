@@ -19,10 +19,13 @@ enum class Castling { KQkq, RookFiles };
 // The FEN of the start position, without a line end: Black mirrored on rank 8, pawns on
 // ranks 2 and 7, White to move, no en passant square, move counters 0 and 1.
 std::string StartFen(std::string_view arrangement, Castling castling = Castling::KQkq);
+// The same, appended to `out`: a writer of many records reuses one buffer.
+void AppendStartFen(std::string& out, std::string_view arrangement, Castling castling);
 
 // The four EPD fields of the start position and an id opcode naming its number:
 // `... w KQkq - id "518";`.
 std::string StartEpd(std::string_view arrangement, Castling castling = Castling::KQkq);
+void AppendStartEpd(std::string& out, std::string_view arrangement, Castling castling);
 
 // The tags a PGN game from a start position carries that are not fixed: "?" is PGN's
 // word for unknown. Both are written as PGN strings (backslash and quote escaped).

@@ -25,8 +25,8 @@ void PutOnEmpty(std::string& rank, int k, char piece) {
 }  // namespace
 
 std::string CurrentArrangement() {
-  std::string arrangement;
-  for (FileNumber f = 1; f <= 8; ++f) arrangement += Letter(PlainRow, BackRank[f]);
+  std::string arrangement(8, ' ');
+  for (FileNumber f = 1; f <= 8; ++f) arrangement[f - 1u] = Letter(PlainRow, BackRank[f]);
   return arrangement;
 }
 

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReportObstacle{"FifoWithoutReader",
                        [](const TempDir&) { ASSERT_EQ(mkfifo(platform::ReportPath(), 0666), 0); },
                        5, "File access denied"}),
-    [](const testing::TestParamInfo<ReportObstacle>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ReportObstacle>& instance) { return instance.param.name; });
 
 // A hard link shares its bytes with the file's other names: refused, it must not have
 // been emptied first.

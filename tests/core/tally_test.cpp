@@ -276,7 +276,8 @@ TEST_F(TallyTest, RunTestReportsAllArrangementsUniformly) {
     EXPECT_GE(Generate::PositionNumber(line.key), 0) << line.key;  // a Chess960 arrangement
     keys.insert(line.key);
     sum += line.count;
-    chi_square += (line.count - 1000.0) * (line.count - 1000.0) / 1000.0;
+    const double deviation = static_cast<double>(line.count) - 1000.0;
+    chi_square += deviation * deviation / 1000.0;
   }
   EXPECT_EQ(keys.size(), 960u);
   EXPECT_EQ(sum, 960000);

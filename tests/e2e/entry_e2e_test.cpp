@@ -50,14 +50,15 @@ INSTANTIATE_TEST_SUITE_P(
                     ArgumentCase{"TrailingBlank", {"TEST "}, false},
                     ArgumentCase{"SecondArgument", {"x", "TEST"}, false},
                     ArgumentCase{"ToolkitOptionFirst", {"-reverse", "TEST"}, false}),
-    [](const testing::TestParamInfo<ArgumentCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ArgumentCase>& instance) { return instance.param.name; });
 
 TEST(FailedReport, ShowsTheApplicationErrorBoxThenExitsWithOneAndNoWindow) {
   // Root may write anywhere, but not where a folder stands.
   TempDir dir;
   fs::create_directory(dir / "test960.txt");
-  const pid_t pid = e2e::SpawnWithEnvironment({e2e::Binary(), "TEST"}, dir.path(),
-                                              e2e::ProgramEnvironment(dir.path()));
+  const pid_t pid = e2e::Start({.argv = {e2e::Binary(), "TEST"},
+                                .cwd = dir.path(),
+                                .env = e2e::ProgramEnvironment(dir.path())});
   const std::string box = e2e::WaitForWindow("Application Error", 60s);
   ASSERT_FALSE(box.empty()) << "no error box appeared";
   EXPECT_FALSE(e2e::WindowShown(" Quorvale"));

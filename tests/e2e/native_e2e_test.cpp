@@ -164,7 +164,9 @@ class WindowManager {
                    "UsePPosition \"on\"\nRandomPlacement\nNoGrabServer\n"
                    "TitleFont \"fixed\"\nResizeFont \"fixed\"\nMenuFont \"fixed\"\n"
                    "IconFont \"fixed\"\nIconManagerFont \"fixed\"\n");
-    pid_ = e2e::Spawn({"twm", "-f", (dir_ / "twmrc").string()}, dir_.path(), {"LC_ALL=C"});
+    pid_ = e2e::Start({.argv = {"twm", "-f", (dir_ / "twmrc").string()},
+                       .cwd = dir_.path(),
+                       .env = e2e::TestEnvironment({"LC_ALL=C"})});
   }
   ~WindowManager() { e2e::WaitExit(pid_, std::chrono::milliseconds(0)); }
   bool Running() const { return e2e::StillRunning(pid_); }

@@ -1,5 +1,6 @@
 #include "process.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -39,36 +40,14 @@ void Put(std::vector<std::string>& env, const std::string& var) {
   env.push_back(var);
 }
 
-// The test's own environment with each of `vars` put in.
-std::vector<std::string> CurrentWith(const std::vector<std::string>& vars) {
+}  // namespace
+
+std::vector<std::string> TestEnvironment(const std::vector<std::string>& vars) {
   std::vector<std::string> env;
   for (char** var = environ; *var != nullptr; ++var) env.push_back(*var);
   for (const std::string& var : vars) Put(env, var);
   return env;
 }
-
-// Runs argv in `cwd` with exactly `env`; with its standard output into `output`, the
-// writing end of a pipe whose other end `other` the child closes, unless that is -1.
-// Everything the child needs is made before the fork, which in a process with threads
-// may only exec.
-pid_t Fork(std::vector<std::string> argv, const std::filesystem::path& cwd,
-           std::vector<std::string> env, int output = -1, int other = -1) {
-  const std::vector<char*> args = Pointers(argv), vars = Pointers(env);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (output != -1) {
-      dup2(output, 1);
-      close(output);
-      close(other);
-    }
-    if (chdir(cwd.c_str()) != 0) _exit(126);
-    execvpe(args[0], args.data(), vars.data());
-    _exit(127);
-  }
-  return pid;
-}
-
-}  // namespace
 
 std::vector<std::string> ProgramEnvironment(const std::filesystem::path& dir,
                                             const std::vector<std::string>& set,
@@ -77,7 +56,7 @@ std::vector<std::string> ProgramEnvironment(const std::filesystem::path& dir,
   std::filesystem::create_directory(runtime);
   std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
 
-  std::vector<std::string> env = CurrentWith({
+  std::vector<std::string> env = TestEnvironment({
       "HOME=" + dir.string(),
       "XDG_CONFIG_HOME=" + (dir / ".config").string(),
       "XDG_CACHE_HOME=" + (dir / ".cache").string(),
@@ -92,23 +71,42 @@ std::vector<std::string> ProgramEnvironment(const std::filesystem::path& dir,
   return env;
 }
 
-pid_t Spawn(const std::vector<std::string>& argv, const std::filesystem::path& cwd,
-            const std::vector<std::string>& env) {
-  return Fork(argv, cwd, CurrentWith(env));
+pid_t Start(const Launch& launch) {
+  std::vector<std::string> argv = launch.argv, env = launch.env;
+  const std::vector<char*> args = Pointers(argv), vars = Pointers(env);
+  const char* cwd = launch.cwd.empty() ? nullptr : launch.cwd.c_str();
+  const rlimit limit{launch.file_size_limit, launch.file_size_limit};
+  sigset_t none;
+  sigemptyset(&none);
+  struct sigaction by_default {};
+  by_default.sa_handler = SIG_DFL;
+  sigemptyset(&by_default.sa_mask);
+
+  const pid_t pid = fork();
+  if (pid == 0) {
+    // Only async-signal-safe calls from here on.
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    sigaction(SIGPIPE, &by_default, nullptr);
+    sigaction(SIGXFSZ, &by_default, nullptr);
+    if (cwd != nullptr && chdir(cwd) != 0) _exit(126);
+    if (launch.file_size_limit != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(125);
+    if (launch.output != -1) dup2(launch.output, 1);
+    if (launch.error != -1) dup2(launch.error, 2);
+    execvpe(args[0], args.data(), vars.data());
+    _exit(127);
+  }
+  return pid;
 }
 
-pid_t SpawnWithEnvironment(const std::vector<std::string>& argv, const std::filesystem::path& cwd,
-                           const std::vector<std::string>& env) {
-  return Fork(argv, cwd, env);
-}
-
-pid_t SpawnWithOutput(const std::vector<std::string>& argv, const std::filesystem::path& cwd,
-                      const std::vector<std::string>& env, int* output) {
-  int pipe_fds[2];
-  if (pipe(pipe_fds) != 0) return -1;
-  const pid_t pid = Fork(argv, cwd, CurrentWith(env), pipe_fds[1], pipe_fds[0]);
-  close(pipe_fds[1]);
-  *output = pipe_fds[0];
+pid_t StartWithOutput(Launch launch, int* output) {
+  // Both ends close on exec, so that no process started meanwhile holds the pipe open;
+  // dup2 gives the child its standard output without that flag.
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) return -1;
+  launch.output = ends[1];
+  const pid_t pid = Start(launch);
+  close(ends[1]);
+  *output = ends[0];
   return pid;
 }
 
@@ -159,22 +157,14 @@ bool StillRunning(pid_t pid) {
 }
 
 std::string Output(const std::vector<std::string>& argv, int* exit_code, bool raw) {
-  int pipe_fds[2];
-  if (pipe(pipe_fds) != 0) return "";
-  std::vector<std::string> args = argv;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(pipe_fds[1], 1);
-    close(pipe_fds[0]);
-    close(pipe_fds[1]);
-    execvp(args[0].c_str(), Pointers(args).data());
-    _exit(127);
-  }
-  close(pipe_fds[1]);
+  int output = -1;
+  const pid_t pid = StartWithOutput({.argv = argv}, &output);
+  if (pid < 0) return "";
   std::string out;
   char buffer[4096];
-  for (ssize_t n; (n = read(pipe_fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, n);
-  close(pipe_fds[0]);
+  for (ssize_t n; (n = read(output, buffer, sizeof buffer)) > 0;)
+    out.append(buffer, static_cast<std::size_t>(n));
+  close(output);
   int status = 0;
   waitpid(pid, &status, 0);
   if (exit_code != nullptr) *exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

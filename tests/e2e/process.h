@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -11,10 +12,9 @@
 // Starting the real binary and the X tools that drive it.
 namespace e2e {
 
-// Starts argv[0] (a path, or a name looked up on PATH) in `cwd`, with `env` added to
-// the environment, standard output and error going to the test's own.
-pid_t Spawn(const std::vector<std::string>& argv, const std::filesystem::path& cwd,
-            const std::vector<std::string>& env = {});
+// The test's own environment, with each "NAME=value" of `vars` put in (replacing the
+// entry of that name, if there is one).
+std::vector<std::string> TestEnvironment(const std::vector<std::string>& vars = {});
 
 // The environment a program under test starts with: the test's own, without what would
 // lead it to a display other than DISPLAY's X server under test (the Wayland desktop a
@@ -26,14 +26,27 @@ std::vector<std::string> ProgramEnvironment(const std::filesystem::path& dir,
                                             const std::vector<std::string>& set = {},
                                             const std::vector<std::string>& unset = {});
 
-// As Spawn, with exactly `env` as the process's environment.
-pid_t SpawnWithEnvironment(const std::vector<std::string>& argv, const std::filesystem::path& cwd,
-                           const std::vector<std::string>& env);
+// What a process is started with; Start makes all of it before the fork, since in a
+// process with threads the child may do little more than exec.
+struct Launch {
+  std::vector<std::string> argv = {};                // argv[0]: a path, or a name looked up on PATH
+  std::filesystem::path cwd = {};                    // empty: the test's own working directory
+  std::vector<std::string> env = TestEnvironment();  // exactly the process's environment
+  int output = -1;  // standard output to this descriptor; -1: the test's own
+  int error = -1;   // standard error likewise
+  rlim_t file_size_limit = RLIM_INFINITY;
+};
 
-// As Spawn, with the process's standard output going to a pipe whose reading end is
-// stored in *output (closed by the caller).
-pid_t SpawnWithOutput(const std::vector<std::string>& argv, const std::filesystem::path& cwd,
-                      const std::vector<std::string>& env, int* output);
+// The one way the suites start a process: as a shell starts a command, with no signal
+// blocked and SIGPIPE and SIGXFSZ at their defaults whatever the test's own are, so a
+// program that needs one ignored must do it itself. The descriptors given are the
+// caller's to close. A child that cannot enter `cwd` ends with 126, one whose limit
+// cannot be set with 125, one that cannot exec with 127.
+pid_t Start(const Launch& launch);
+
+// Start, with standard output going to a pipe whose reading end is stored in *output
+// (closed by the caller); -1 and no process when no pipe could be made.
+pid_t StartWithOutput(Launch launch, int* output);
 
 // Reads the pipe until a whole line equal to `line` has come; false when it has not
 // within `timeout`, or the pipe was closed first.
@@ -57,8 +70,8 @@ int WaitExit(pid_t pid, std::chrono::milliseconds timeout);
 // True while the process has not ended.
 bool StillRunning(pid_t pid);
 
-// Runs a helper to its end and returns what it printed, without the last line end
-// unless `raw`.
+// Runs a helper to its end through StartWithOutput and returns what it printed,
+// without the last line end unless `raw`.
 std::string Output(const std::vector<std::string>& argv, int* exit_code = nullptr,
                    bool raw = false);
 

@@ -84,9 +84,8 @@ bool IsStartOfReport(const std::string& bytes) {
   return ParseReport(bytes.substr(0, whole)).has_value() && bytes.size() - whole < 19;
 }
 
-// The program as a shell starts it: e2e::ProgramEnvironment with the case's display,
-// signals at their defaults (the program must ignore what it needs ignored itself),
-// the case's file-size limit, standard error into a file.
+// The program as a shell starts it (e2e::Start): e2e::ProgramEnvironment with the case's
+// display, the case's file-size limit, standard error into a file.
 pid_t Start(const Scene& scene, const FaultCase& c, const fs::path& stderr_file) {
   std::vector<std::string> words = {scene.program.empty() ? e2e::Binary() : scene.program};
   words.insert(words.end(), c.arguments.begin(), c.arguments.end());
@@ -94,13 +93,6 @@ pid_t Start(const Scene& scene, const FaultCase& c, const fs::path& stderr_file)
   if (c.display == Display::Unset) unset.push_back("DISPLAY");
   if (c.display == Display::Wrong) set.push_back(std::string("DISPLAY=") + kWrongDisplay);
   if (c.platform != nullptr) set.push_back(std::string("QT_QPA_PLATFORM=") + c.platform);
-  std::vector<std::string> vars = e2e::ProgramEnvironment(scene.dir.path(), set, unset);
-
-  std::vector<char*> argv, envp;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  for (std::string& v : vars) envp.push_back(v.data());
-  envp.push_back(nullptr);
   int err = -1;
   if (c.outcome == Outcome::StderrGone) {
     int ends[2];
@@ -111,32 +103,26 @@ pid_t Start(const Scene& scene, const FaultCase& c, const fs::path& stderr_file)
   } else {
     err = ::open(stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   }
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (::chdir(scene.cwd.c_str()) != 0) _exit(126);
-    std::signal(SIGPIPE, SIG_DFL);
-    std::signal(SIGXFSZ, SIG_DFL);
-    const rlimit limit{c.file_size_limit, c.file_size_limit};
-    if (c.file_size_limit != RLIM_INFINITY && ::setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(125);
-    ::dup2(err, 2);
-    ::execve(argv[0], argv.data(), envp.data());
-    _exit(127);
-  }
-  ::close(err);
+  const pid_t pid = e2e::Start({.argv = words,
+                                .cwd = scene.cwd,
+                                .env = e2e::ProgramEnvironment(scene.dir.path(), set, unset),
+                                .error = err,
+                                .file_size_limit = c.file_size_limit});
+  if (err != -1) ::close(err);
   return pid;
 }
 
 // The box's text as its Ctrl+C copies it, read while the box is open.
 std::string CopiedBoxText(const std::string& box) {
   e2e::PressKey(box, "ctrl+c");
-  const auto deadline = std::chrono::steady_clock::now() + 10s;
   std::string text;
-  while (std::chrono::steady_clock::now() < deadline) {
-    text = e2e::Output({"xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"}, nullptr,
-                       /*raw=*/true);
-    if (text.rfind("Exception ", 0) == 0) break;
-    std::this_thread::sleep_for(20ms);
-  }
+  e2e::WaitFor(
+      [&text] {
+        text = e2e::Output({"xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"}, nullptr,
+                           /*raw=*/true);
+        return text.rfind("Exception ", 0) == 0;
+      },
+      10s);
   return text;
 }
 
@@ -374,6 +360,6 @@ INSTANTIATE_TEST_SUITE_P(
                   Outcome::StderrBox, kDenied, FolderStays},
         FaultCase{"AccentedNameNoDisplayNoTest", kNone, Display::Unset, AccentedProgram,
                   Outcome::StderrLine, kNoDisplay, NoReport}),
-    [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<FaultCase>& instance) { return instance.param.name; });
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "x11.h"
 
 #include <cstdlib>
-#include <thread>
 
 #include "process.h"
 
@@ -31,12 +30,9 @@ bool WindowShown(const std::string& title) {
 }
 
 std::string WaitForWindow(const std::string& title, std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (std::string found = FindWindow(title); !found.empty()) return found;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return "";
+  std::string found;
+  WaitFor([&] { return !(found = FindWindow(title)).empty(); }, timeout);
+  return found;
 }
 
 std::pair<int, int> WindowSize(const std::string& window) {

@@ -158,7 +158,8 @@ int Resources(const char* exe) {
   const DWORD size = GetFileVersionInfoSizeA(exe, &ignored);
   std::string info(size, '\0');
   if (size == 0 || !GetFileVersionInfoA(exe, 0, size, info.data())) return 1;
-  for (const char* name : {"ProductName", "ProductVersion", "FileVersion", "FileDescription"}) {
+  for (const char* name : {"ProductName", "ProductVersion", "FileVersion", "FileDescription",
+                           "CompanyName", "LegalCopyright"}) {
     char* value = nullptr;
     UINT length = 0;
     const std::string key = std::string("\\StringFileInfo\\040904E4\\") + name;
@@ -168,9 +169,9 @@ int Resources(const char* exe) {
   HMODULE module = LoadLibraryExA(exe, nullptr, LOAD_LIBRARY_AS_DATAFILE);
   if (module == nullptr) return 2;
   std::printf("icon=%s\n", FindResourceA(module, "MAINICON", RT_GROUP_ICON) ? "yes" : "no");
-  for (int size : {16, 32, 48}) {
-    HANDLE icon = LoadImageA(module, "MAINICON", IMAGE_ICON, size, size, 0);
-    std::printf("icon%d=%s\n", size, icon != nullptr ? "loads" : "fails");
+  for (int side : {16, 32, 48}) {
+    HANDLE icon = LoadImageA(module, "MAINICON", IMAGE_ICON, side, side, 0);
+    std::printf("icon%d=%s\n", side, icon != nullptr ? "loads" : "fails");
     if (icon != nullptr) DestroyIcon(static_cast<HICON>(icon));
   }
   if (HRSRC manifest = FindResourceA(module, MAKEINTRESOURCEA(1), RT_MANIFEST)) {

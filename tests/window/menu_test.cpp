@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
             "[White \"?\"]\r\n[Black \"?\"]\r\n[Result \"*\"]\r\n"
             "[Variant \"Chess960\"]\r\n[SetUp \"1\"]\r\n"
             "[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\"]\r\n\r\n*\r\n"}),
-    [](const testing::TestParamInfo<ItemCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ItemCase>& instance) { return instance.param.name; });
 
 TEST_F(WindowTest, TheEditorsOwnItemsStillWork) {
   TfrmMain& form = Create(Font::Missing);

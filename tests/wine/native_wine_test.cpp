@@ -8,6 +8,7 @@
 #include "../e2e/key_cases.h"
 #include "../e2e/process.h"
 #include "../e2e/x_window.h"
+#include "quorvale/version.h"
 #include "window/frm_main_layout.h"
 #include "wine_prefix.h"
 
@@ -146,7 +147,10 @@ TEST_F(NativeWineTest, TheExeCarriesItsIconVersionAndManifestAndTheWindowTheIcon
   WinePrefix wine;
   const std::string resources = wine.Helper({"resources", "Z:" + WinePrefix::Exe()});
   EXPECT_NE(resources.find("ProductName=Quorvale\r\n"), std::string::npos) << resources;
-  EXPECT_NE(resources.find("FileVersion=" QUORVALE_VERSION "\r\n"), std::string::npos) << resources;
+  const std::string version = quorvale::kVersion, copyright = quorvale::kCopyright;
+  EXPECT_NE(resources.find("FileVersion=" + version + "\r\n"), std::string::npos) << resources;
+  EXPECT_NE(resources.find("ProductVersion=" + version + "\r\n"), std::string::npos) << resources;
+  EXPECT_NE(resources.find("LegalCopyright=" + copyright + "\r\n"), std::string::npos) << resources;
   EXPECT_NE(resources.find("FileDescription=Quorvale"), std::string::npos) << resources;
   for (const char* size : {"icon16=loads", "icon32=loads", "icon48=loads"})
     EXPECT_NE(resources.find(size), std::string::npos) << resources;

@@ -72,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(QuorvaleExe, WineCommandLine,
                                          CommandLineCase{"Longer", "TESTS", false},
                                          CommandLineCase{"QuotedWithBlank", "\"TEST \"", false},
                                          CommandLineCase{"SecondWord", "x TEST", false}),
-                         [](const testing::TestParamInfo<CommandLineCase>& info) {
-                           return info.param.name;
+                         [](const testing::TestParamInfo<CommandLineCase>& instance) {
+                           return instance.param.name;
                          });
 
 TEST_F(WineTest, ReportIsExactlyTheLinesOfTheTally) {

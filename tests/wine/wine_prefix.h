@@ -60,14 +60,16 @@ class WinePrefix {
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<std::string> all = Env();
     all.insert(all.end(), env.begin(), env.end());
-    return e2e::Spawn(argv, dir_.path(), all);
+    return e2e::Start({.argv = argv, .cwd = dir_.path(), .env = e2e::TestEnvironment(all)});
   }
 
   // Starts quorvale.exe with exactly this Windows command line after its own path.
   pid_t StartWithCommandLine(const std::string& tail) {
     std::vector<std::string> env = Env();
     env.push_back("QUORVALE_COMMAND_LINE=" + Exe() + " " + tail);
-    return e2e::Spawn({"wine", Helper(), "launch"}, dir_.path(), env);
+    return e2e::Start({.argv = {"wine", Helper(), "launch"},
+                       .cwd = dir_.path(),
+                       .env = e2e::TestEnvironment(env)});
   }
 
   // Runs the Windows helper in this prefix and returns what it printed.
@@ -91,8 +93,8 @@ class WinePrefix {
   pid_t StartHelper(const std::vector<std::string>& arguments, int* output = nullptr) {
     std::vector<std::string> argv = {"wine", Helper()};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    if (output != nullptr) return e2e::SpawnWithOutput(argv, dir_.path(), Env(), output);
-    return e2e::Spawn(argv, dir_.path(), Env());
+    const e2e::Launch launch{.argv = argv, .cwd = dir_.path(), .env = e2e::TestEnvironment(Env())};
+    return output != nullptr ? e2e::StartWithOutput(launch, output) : e2e::Start(launch);
   }
 
   // The clipboard's CF_TEXT up to its terminating NUL, which must be there.

@@ -1,0 +1,46 @@
+# The documentation that `cmake --install` and the Debian package put beside the
+# program: the manual pages with the project's version in them, the changelog made from
+# CHANGELOG.md and the copyright file in Debian's machine-readable form, the licence's
+# text taken from LICENSE. The manual pages and the changelog go in compressed, as
+# Debian's policy wants them; -n keeps the file name and time out of the archive, so a
+# rebuild is byte-identical.
+# Each manual page is data/NAME.in, with @PROJECT_VERSION@ where its version goes.
+set(manual_pages quorvale.6 quorvale-positions.6)
+foreach(page IN LISTS manual_pages)
+  configure_file(${PROJECT_SOURCE_DIR}/data/${page}.in ${page} @ONLY)
+endforeach()
+
+add_custom_command(OUTPUT changelog
+  COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${PROJECT_SOURCE_DIR}/CHANGELOG.md
+          -DOUTPUT=changelog -DVERSION=${PROJECT_VERSION} "-DMAINTAINER=${QUORVALE_MAINTAINER}"
+          -P ${PROJECT_SOURCE_DIR}/cmake/debian-changelog.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${PROJECT_SOURCE_DIR}/cmake/debian-changelog.cmake
+  COMMENT "Making the Debian changelog from CHANGELOG.md" VERBATIM)
+
+# The body of DEP-5's "License: Expat" paragraph: the licence's text after its title
+# and copyright line, every line indented by one blank and an empty one written " .".
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+string(FIND "${licence}" "Permission is hereby granted" start)
+if(start LESS 0)
+  message(FATAL_ERROR "LICENSE does not hold the MIT licence's permission notice")
+endif()
+string(SUBSTRING "${licence}" ${start} -1 licence)
+string(STRIP "${licence}" licence)
+string(REPLACE "\n\n" "\n.\n" licence "${licence}")
+string(REPLACE "\n" "\n " QUORVALE_EXPAT_TEXT " ${licence}")
+configure_file(${PROJECT_SOURCE_DIR}/data/debian/copyright.in copyright @ONLY)
+
+set(compressed)
+foreach(name ${manual_pages} changelog)
+  add_custom_command(OUTPUT ${name}.gz
+    COMMAND gzip -9n -c ${name} > ${name}.gz
+    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${name} VERBATIM)
+  list(APPEND compressed ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz)
+endforeach()
+add_custom_target(quorvale_docs ALL DEPENDS ${compressed})
+
+list(TRANSFORM manual_pages PREPEND ${CMAKE_CURRENT_BINARY_DIR}/)
+list(TRANSFORM manual_pages APPEND .gz)
+install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz ${CMAKE_CURRENT_BINARY_DIR}/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quorvale)

@@ -1,0 +1,56 @@
+#include "positions/help.h"
+
+#include <string>
+
+#include "quorvale/version.h"
+
+namespace positions {
+
+const char* const kHelp =
+    R"(Usage: quorvale-positions [OPTION]...
+Writes Chess960 start positions to standard output, one record each.
+
+Which positions (random ones unless told):
+  -n, --count N        N random positions, 1 to 4294967295 (default 1)
+      --number N[,M...]  the positions with these numbers (0 to 959, the standard
+                       numbering; 518 is ordinary chess), in the order given
+      --all            all 960, in number order
+  -s, --seed S         start the random source at S (0 to 4294967295): the same
+                       seed gives the same positions everywhere
+      --print-seed     write "seed S" on standard error first, to repeat the run
+      --distinct       no position twice
+      --exclude N[,M...]  never these numbers (random positions and --all)
+--number and --all take none of --count, --seed, --print-seed, --distinct.
+
+How each is written:
+  -f, --format F       one of
+                         listing      the window's text listing (the default)
+                         diagram      the window's ten diagram lines, for the
+                                      DiagramTTHabsburg font
+                         number       518
+                         arrangement  RNBQKBNR (White's pieces from a to h)
+                         fen          X-FEN
+                         epd          the four EPD fields and id "N";
+                         pgn          one game each, Round 1, 2, ...
+      --shredder       castling by the rooks' files (HAha), for fen, epd, pgn
+      --event NAME     the Event tag of --format pgn (default ?)
+  -h, --help           this help
+      --version        the version and the licence
+Options take their value as --count 5, --count=5, -n 5 or -n5; -- ends them.
+
+Examples:
+  quorvale-positions --count 9 --distinct --exclude 518 --seed 20261222 \
+      --format pgn --event "Club championship"   # nine rounds, fixed in advance
+  quorvale-positions --all --format epd > chess960.epd   # a book for engines
+  quorvale-positions --number 312 --format diagram       # one position printed
+
+Exit status: 0 when all was written, 1 after a write error, 2 for a bad command line.
+)";
+
+std::string VersionText() {
+  return std::string("quorvale-positions ") + quorvale::kVersion + "\n" + quorvale::kCopyright +
+         "\nFree software under the MIT licence: you may use, copy, change and pass it on;\n"
+         "it comes without any warranty. See the LICENSE file for the full text.\n";
+}
+
+}  // namespace positions

@@ -1,0 +1,235 @@
+#include "positions/options.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "position/numbering.h"
+
+namespace positions {
+namespace {
+
+enum class Id {
+  Count,
+  Number,
+  All,
+  Seed,
+  PrintSeed,
+  Distinct,
+  Exclude,
+  Format,
+  Shredder,
+  Event,
+  Help,
+  Version
+};
+
+struct Spec {
+  Id id;
+  const char* name;   // the long form, without its dashes
+  char letter;        // the short form, or 0
+  const char* value;  // what the value may be, or nullptr for an option without one
+};
+
+constexpr const char* kWholeFrom1 = "a whole number from 1 to 4294967295";
+constexpr const char* kWholeFrom0 = "a whole number from 0 to 4294967295";
+constexpr const char* kNumbers = "position numbers from 0 to 959, separated by commas";
+constexpr const char* kFormats = "number, arrangement, fen, epd, pgn, listing or diagram";
+
+constexpr std::array<Spec, 12> kSpecs = {{
+    {Id::Count, "count", 'n', kWholeFrom1},
+    {Id::Number, "number", 0, kNumbers},
+    {Id::All, "all", 0, nullptr},
+    {Id::Seed, "seed", 's', kWholeFrom0},
+    {Id::PrintSeed, "print-seed", 0, nullptr},
+    {Id::Distinct, "distinct", 0, nullptr},
+    {Id::Exclude, "exclude", 0, kNumbers},
+    {Id::Format, "format", 'f', kFormats},
+    {Id::Shredder, "shredder", 0, nullptr},
+    {Id::Event, "event", 0, "a name without control characters"},
+    {Id::Help, "help", 'h', nullptr},
+    {Id::Version, "version", 0, nullptr},
+}};
+
+constexpr std::array<std::pair<std::string_view, Format>, 7> kFormatNames = {{
+    {"number", Format::Number},
+    {"arrangement", Format::Arrangement},
+    {"fen", Format::Fen},
+    {"epd", Format::Epd},
+    {"pgn", Format::Pgn},
+    {"listing", Format::Listing},
+    {"diagram", Format::Diagram},
+}};
+
+[[noreturn]] void Refuse(const std::string& line) {
+  throw UsageError(line);
+}
+
+// ASCII digits only, no sign, blank or exponent: what a script means by a number.
+std::optional<std::uint64_t> Whole(std::string_view text, std::uint64_t max) {
+  if (text.empty()) return std::nullopt;
+  std::uint64_t value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    if (value > max) return std::nullopt;
+  }
+  return value;
+}
+
+std::vector<int> NumberList(std::string_view text, const std::string& option) {
+  std::vector<int> numbers;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = text.find(',', start);
+    const std::string_view item = text.substr(start, comma - start);
+    const auto number = Whole(item, Generate::kArrangementCount - 1);
+    if (!number) Refuse(option + " takes " + kNumbers + ", not '" + std::string(text) + "'");
+    numbers.push_back(static_cast<int>(*number));
+    if (comma == std::string_view::npos) return numbers;
+    start = comma + 1;
+  }
+}
+
+// Reads one option's value into the options; `option` is the option as written.
+void Take(Options& options, const Spec& spec, const std::string& option, std::string_view value) {
+  const auto bad = [&] {
+    Refuse(option + " takes " + spec.value + ", not '" + std::string(value) + "'");
+  };
+  switch (spec.id) {
+    case Id::Count:
+      if (const auto n = Whole(value, 0xFFFFFFFFu); n && *n >= 1)
+        options.count = static_cast<std::uint32_t>(*n);
+      else
+        bad();
+      break;
+    case Id::Seed:
+      if (const auto n = Whole(value, 0xFFFFFFFFu))
+        options.seed = static_cast<std::uint32_t>(*n);
+      else
+        bad();
+      break;
+    case Id::Number:
+      for (const int n : NumberList(value, option)) options.numbers.push_back(n);
+      break;
+    case Id::Exclude:
+      for (const int n : NumberList(value, option))
+        options.excluded[static_cast<std::size_t>(n)] = true;
+      break;
+    case Id::Format: {
+      const auto* found = std::find_if(kFormatNames.begin(), kFormatNames.end(),
+                                       [&](const auto& entry) { return entry.first == value; });
+      if (found == kFormatNames.end()) bad();
+      options.format = found->second;
+      break;
+    }
+    case Id::Event:
+      if (std::any_of(value.begin(), value.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte < 32 || byte == 127;
+          }))
+        Refuse(option + " takes " + spec.value + ", not control characters");
+      options.event = std::string(value);
+      break;
+    case Id::All:
+      options.source = Source::All;
+      break;
+    case Id::PrintSeed:
+      options.print_seed = true;
+      break;
+    case Id::Distinct:
+      options.distinct = true;
+      break;
+    case Id::Shredder:
+      options.castling = Generate::Castling::RookFiles;
+      break;
+    case Id::Help:
+      options.help = true;
+      break;
+    case Id::Version:
+      options.version = true;
+      break;
+  }
+}
+
+// The rules between options, once all are read.
+void CheckCombinations(const Options& options, const std::vector<Id>& given) {
+  const auto has = [&](Id id) { return std::find(given.begin(), given.end(), id) != given.end(); };
+  if (has(Id::Number) && has(Id::All)) Refuse("--number and --all cannot be combined");
+  if (has(Id::Number) || has(Id::All)) {
+    const char* chooser = has(Id::Number) ? "--number" : "--all";
+    for (const auto& [id, name] :
+         {std::pair(Id::Count, "--count"), std::pair(Id::Seed, "--seed"),
+          std::pair(Id::PrintSeed, "--print-seed"), std::pair(Id::Distinct, "--distinct")})
+      if (has(id))
+        Refuse(std::string(chooser) + " cannot be combined with " + name +
+               ", which is for random positions");
+  }
+  if (has(Id::Number) && has(Id::Exclude))
+    Refuse("--exclude cannot be combined with --number; it filters random positions and --all");
+  if (has(Id::Event) && options.format != Format::Pgn) Refuse("--event is for --format pgn only");
+  if (has(Id::Shredder) && options.format != Format::Fen && options.format != Format::Epd &&
+      options.format != Format::Pgn)
+    Refuse("--shredder is for --format fen, epd or pgn only");
+  const int left = PositionsLeft(options);
+  if (left == 0) Refuse("--exclude takes at most 959 of the 960 positions, not all of them");
+  if (options.distinct && options.count > static_cast<std::uint32_t>(left))
+    Refuse("--count with --distinct takes a whole number from 1 to " + std::to_string(left) +
+           " (the positions not excluded), not '" + std::to_string(options.count) + "'");
+}
+
+}  // namespace
+
+int PositionsLeft(const Options& options) {
+  return static_cast<int>(std::count(options.excluded.begin(), options.excluded.end(), false));
+}
+
+Options ParseOptions(const std::vector<std::string>& arguments) {
+  Options options;
+  std::vector<Id> given;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& word = arguments[i];
+    if (word == "--") {
+      if (i + 1 < arguments.size())
+        Refuse("unexpected argument '" + arguments[i + 1] + "': the program takes options only");
+      break;
+    }
+    const Spec* spec = nullptr;
+    std::string option;                // as written, for the messages
+    std::optional<std::string> value;  // given in the same word
+    if (word.starts_with("--")) {
+      const std::size_t equals = word.find('=');
+      option = word.substr(0, equals);
+      for (const Spec& s : kSpecs)
+        if (option.substr(2) == s.name) spec = &s;
+      if (equals != std::string::npos) value = word.substr(equals + 1);
+    } else if (word.size() > 1 && word[0] == '-') {
+      option = word.substr(0, 2);
+      for (const Spec& s : kSpecs)
+        if (s.letter != 0 && word[1] == s.letter) spec = &s;
+      // "-n5" carries its value; "-hx" is no option of ours (options do not group).
+      if (word.size() > 2 && spec != nullptr && spec->value == nullptr) {
+        spec = nullptr;
+        option = word;
+      } else if (word.size() > 2) {
+        value = word.substr(2);
+      }
+    } else {
+      Refuse("unexpected argument '" + word + "': the program takes options only");
+    }
+    if (spec == nullptr) Refuse("unknown option '" + option + "'");
+    if (spec->value == nullptr && value) Refuse(option + " takes no value");
+    if (spec->value != nullptr && !value) {
+      if (i + 1 == arguments.size()) Refuse(option + " needs a value: " + spec->value);
+      value = arguments[++i];
+    }
+    Take(options, *spec, option, value.value_or(""));
+    if (options.help || options.version) return options;
+    if (spec->id == Id::Number) options.source = Source::Numbers;
+    given.push_back(spec->id);
+  }
+  CheckCombinations(options, given);
+  return options;
+}
+
+}  // namespace positions

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "position/notation.h"
+
+// What quorvale-positions is asked to write, read from its command line. The window
+// program knows no options; this one is for scripts, so it checks every word and
+// refuses what it does not know instead of guessing.
+namespace positions {
+
+enum class Format { Number, Arrangement, Fen, Epd, Pgn, Listing, Diagram };
+
+// Which positions: drawn by the generator, given by number, or all 960 in order.
+enum class Source { Random, Numbers, All };
+
+struct Options {
+  Source source = Source::Random;
+  std::uint32_t count = 1;
+  std::vector<int> numbers;           // --number, in the order given
+  std::optional<std::uint32_t> seed;  // --seed; the clock's when unset
+  bool print_seed = false;
+  bool distinct = false;
+  std::vector<bool> excluded = std::vector<bool>(960);  // by number
+  Format format = Format::Listing;
+  Generate::Castling castling = Generate::Castling::KQkq;
+  std::string event = "?";
+  bool help = false;
+  bool version = false;
+};
+
+// A command line the program refuses: `what` is the one line that names the option
+// and what it accepts, without the program's name.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The arguments after the program's name. Throws UsageError.
+Options ParseOptions(const std::vector<std::string>& arguments);
+
+// How many positions are not excluded.
+int PositionsLeft(const Options& options);
+
+}  // namespace positions

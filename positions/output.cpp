@@ -1,0 +1,19 @@
+#include "positions/output.h"
+
+#include "platform/os/file_io.h"
+#include "platform/os/standard_output.h"
+
+namespace positions {
+
+int StandardSink::Write(const char* bytes, std::size_t count) {
+  return platform::file_io::WriteAll(
+      stream_ == Stream::Output ? platform::StandardOutput() : platform::StandardError(), bytes,
+      count);
+}
+
+void Output::Flush() {
+  if (error_ == 0 && !buffer_.empty()) error_ = sink_.Write(buffer_.data(), buffer_.size());
+  buffer_.clear();
+}
+
+}  // namespace positions

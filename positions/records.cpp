@@ -1,0 +1,58 @@
+#include "positions/records.h"
+
+#include <string>
+
+#include "platform/os/standard_output.h"
+#include "position/generate.h"
+#include "position/notation.h"
+#include "position/numbering.h"
+
+namespace positions {
+
+void RecordWriter::Line(std::string_view text) {
+  std::string& out = output_.Buffer();
+  out += text;
+  out += platform::kLineEnd;
+}
+
+void RecordWriter::WriteCurrent() {
+  ++records_;
+  std::string& out = output_.Buffer();
+  const std::string arrangement = Generate::CurrentArrangement();
+  switch (options_.format) {
+    case Format::Number:
+      Line(std::to_string(Generate::PositionNumber(arrangement)));
+      break;
+    case Format::Arrangement:
+      Line(arrangement);
+      break;
+    case Format::Fen:
+      Generate::AppendStartFen(out, arrangement, options_.castling);
+      out += platform::kLineEnd;
+      break;
+    case Format::Epd:
+      Generate::AppendStartEpd(out, arrangement, options_.castling);
+      out += platform::kLineEnd;
+      break;
+    case Format::Pgn:
+      for (const std::string& line : Generate::StartPgn(
+               arrangement, {options_.event, std::to_string(records_)}, options_.castling))
+        Line(line);
+      Line("");  // every game, the last too, ends with an empty line
+      break;
+    case Format::Listing:
+      // Its first line is empty, and that parts one record from the next.
+      Generate::FillText(lines_);
+      for (const std::string& line : lines_) Line(line);
+      break;
+    case Format::Diagram:
+      if (records_ > 1) Line("");
+      lines_.clear();
+      Generate::FillDiagram(lines_);
+      for (const std::string& line : lines_) Line(line);
+      break;
+  }
+  output_.Written();
+}
+
+}  // namespace positions

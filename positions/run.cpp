@@ -1,0 +1,114 @@
+#include "positions/run.h"
+
+#include <string_view>
+
+#include "platform/os/standard_output.h"
+#include "position/generate.h"
+#include "position/numbering.h"
+#include "position/random.h"
+#include "positions/help.h"
+#include "positions/options.h"
+#include "positions/records.h"
+
+namespace positions {
+namespace {
+
+constexpr std::string_view kProgram = "quorvale-positions";
+
+// Text with "\n" line ends as the system's text lines.
+std::string Native(std::string_view text) {
+  std::string native;
+  for (const char c : text) {
+    if (c == '\n')
+      native += platform::kLineEnd;
+    else
+      native += c;
+  }
+  return native;
+}
+
+// A message; when even standard error cannot take it there is no one left to tell.
+void WriteText(Sink& err, std::string_view text) {
+  const std::string native = Native(text);
+  err.Write(native.data(), native.size());
+}
+
+int CurrentNumber() {
+  return Generate::PositionNumber(Generate::CurrentArrangement());
+}
+
+// Draws until the position is one the options allow: rejecting a draw keeps every
+// allowed sequence equally likely.
+void DrawAllowed(const Options& options, bool filtered, const std::vector<bool>& written) {
+  while (true) {
+    Generate::NewPosition();
+    if (!filtered) return;
+    const auto n = static_cast<std::size_t>(CurrentNumber());
+    if (!options.excluded[n] && !(options.distinct && written[n])) return;
+  }
+}
+
+void WritePositions(const Options& options, RecordWriter& writer, const Output& output, Sink& err) {
+  const auto write_number = [&](int n) {
+    Generate::SetPosition(Generate::ArrangementOfNumber(n));
+    writer.WriteCurrent();
+  };
+  switch (options.source) {
+    case Source::Numbers:
+      for (const int n : options.numbers) {
+        if (output.Error() != 0) return;
+        write_number(n);
+      }
+      return;
+    case Source::All:
+      for (int n = 0; n < Generate::kArrangementCount; ++n) {
+        if (output.Error() != 0) return;
+        if (!options.excluded[static_cast<std::size_t>(n)]) write_number(n);
+      }
+      return;
+    case Source::Random: {
+      if (options.seed)
+        Generate::SetRandomState(*options.seed);
+      else
+        Generate::SeedFromClock();
+      if (options.print_seed)
+        WriteText(err, "seed " + std::to_string(Generate::RandomState()) + "\n");
+      std::vector<bool> written(Generate::kArrangementCount);
+      const bool filtered =
+          options.distinct || PositionsLeft(options) < Generate::kArrangementCount;
+      for (std::uint32_t i = 0; i < options.count && output.Error() == 0; ++i) {
+        DrawAllowed(options, filtered, written);
+        if (options.distinct) written[static_cast<std::size_t>(CurrentNumber())] = true;
+        writer.WriteCurrent();
+      }
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& arguments, Sink& out, Sink& err) {
+  Options options;
+  try {
+    options = ParseOptions(arguments);
+  } catch (const UsageError& refused) {
+    WriteText(err, std::string(kProgram) + ": " + refused.what() + "\nTry '" +
+                       std::string(kProgram) + " --help'.\n");
+    return 2;
+  }
+  Output output(out);
+  if (options.help || options.version) {
+    output.Buffer() = Native(options.help ? kHelp : VersionText());
+  } else {
+    RecordWriter writer(options, output);
+    WritePositions(options, writer, output, err);
+  }
+  output.Flush();
+  if (output.Error() == 0 || platform::IsBrokenPipe(output.Error())) return 0;
+  WriteText(err, std::string(kProgram) +
+                     ": write error: " + platform::SystemErrorText(output.Error()) + "\n");
+  return 1;
+}
+
+}  // namespace positions

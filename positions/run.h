@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "positions/output.h"
+
+// quorvale-positions as a whole: the options, the positions they choose, their records
+// on `out`, and the exit code: 0 when all was written, 1 after a write error, 2 for a
+// command line it refuses. Messages go to `err` as the system's text lines.
+namespace positions {
+
+int Run(const std::vector<std::string>& arguments, Sink& out, Sink& err);
+
+}  // namespace positions

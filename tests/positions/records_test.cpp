@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "position/generate.h"
+#include "position/numbering.h"
+#include "position/random.h"
+#include "quorvale/version.h"
+#include "run_program.h"
+
+namespace {
+
+using positions_test::Lines;
+using positions_test::RunPositions;
+
+std::string Out(const std::vector<std::string>& arguments) {
+  const auto ran = RunPositions(arguments);
+  EXPECT_EQ(ran.code, 0) << ran.err;
+  EXPECT_EQ(ran.err, "");
+  return ran.out;
+}
+
+// Worked by hand: the two ends of the numbering (kings on g and b), ordinary chess,
+// and 863, whose knights stand apart.
+TEST(Formats, NumberArrangementFenAndEpdOfWorkedExamples) {
+  const std::vector<std::string> numbers = {"--number", "0,518,959,863"};
+  auto with = [&](std::vector<std::string> more) {
+    more.insert(more.begin(), numbers.begin(), numbers.end());
+    return Out(more);
+  };
+  EXPECT_EQ(with({"-f", "number"}), "0\n518\n959\n863\n");
+  EXPECT_EQ(with({"-f", "arrangement"}), "BBQNNRKR\nRNBQKBNR\nRKRNNQBB\nRKNRNQBB\n");
+  EXPECT_EQ(with({"-f", "fen"}),
+            "bbqnnrkr/pppppppp/8/8/8/8/PPPPPPPP/BBQNNRKR w KQkq - 0 1\n"
+            "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\n"
+            "rkrnnqbb/pppppppp/8/8/8/8/PPPPPPPP/RKRNNQBB w KQkq - 0 1\n"
+            "rknrnqbb/pppppppp/8/8/8/8/PPPPPPPP/RKNRNQBB w KQkq - 0 1\n");
+  EXPECT_EQ(with({"-f", "fen", "--shredder"}),
+            "bbqnnrkr/pppppppp/8/8/8/8/PPPPPPPP/BBQNNRKR w HFhf - 0 1\n"
+            "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w HAha - 0 1\n"
+            "rkrnnqbb/pppppppp/8/8/8/8/PPPPPPPP/RKRNNQBB w CAca - 0 1\n"
+            "rknrnqbb/pppppppp/8/8/8/8/PPPPPPPP/RKNRNQBB w DAda - 0 1\n");
+  EXPECT_EQ(with({"-f", "epd"}),
+            "bbqnnrkr/pppppppp/8/8/8/8/PPPPPPPP/BBQNNRKR w KQkq - id \"0\";\n"
+            "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - id \"518\";\n"
+            "rkrnnqbb/pppppppp/8/8/8/8/PPPPPPPP/RKRNNQBB w KQkq - id \"959\";\n"
+            "rknrnqbb/pppppppp/8/8/8/8/PPPPPPPP/RKNRNQBB w KQkq - id \"863\";\n");
+}
+
+TEST(Formats, PgnGamesCountTheirRoundsAndEachEndsWithAnEmptyLine) {
+  const std::string game =
+      "[Event \"Open \\\"A\\\" \\\\ 2026\"]\n[Site \"?\"]\n[Date \"????.??.??\"]\n"
+      "[Round \"ROUND\"]\n[White \"?\"]\n[Black \"?\"]\n[Result \"*\"]\n"
+      "[Variant \"Chess960\"]\n[SetUp \"1\"]\n[FEN \"FEN\"]\n\n*\n\n";
+  auto filled = [&](const char* round, const char* fen) {
+    std::string text = game;
+    text.replace(text.find("ROUND"), 5, round);
+    text.replace(text.find("\"FEN\""), 5, std::string("\"") + fen + "\"");
+    return text;
+  };
+  EXPECT_EQ(Out({"--number", "518,0", "-f", "pgn", "--shredder", "--event", "Open \"A\" \\ 2026"}),
+            filled("1", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w HAha - 0 1") +
+                filled("2", "bbqnnrkr/pppppppp/8/8/8/8/PPPPPPPP/BBQNNRKR w HFhf - 0 1"));
+  const std::string plain = Out({"--number", "959", "-f", "pgn"});
+  EXPECT_NE(plain.find("[Event \"?\"]\n"), std::string::npos);
+  EXPECT_NE(plain.find("[Round \"1\"]\n"), std::string::npos);
+}
+
+// The window's listing: its first line is empty and parts the records; the knight on
+// the lower file is the first of a position given by its number.
+TEST(Formats, ListingIsTheWindowsFourteenLines) {
+  const std::string listing =
+      "\n"
+      "  White Ke1  -  Black Ke8\n"
+      "  White Qd1  -  Black Qd8\n"
+      "  White Ra1  -  Black Ra8\n"
+      "  White Rh1  -  Black Rh8\n"
+      "  White Bc1  -  Black Bc8\n"
+      "  White Bf1  -  Black Bf8\n"
+      "  White Nb1  -  Black Nb8\n"
+      "  White Ng1  -  Black Ng8\n"
+      "\n"
+      "  White -----------------\n"
+      "  From a1 to h1: RNBQKBNR\n"
+      "  Black------------------\n"
+      "  From h8 to a8: RNBKQBNR\n";
+  EXPECT_EQ(Out({"--number", "518,518"}), listing + listing);  // the default format
+  EXPECT_EQ(Out({"--number", "518", "--format", "listing"}), listing);
+}
+
+TEST(Formats, DiagramsAreTenLinesWithOneEmptyLineBetween) {
+  const std::string diagram_518 =
+      "XIIIIIIIIY\n9rsnlwqkvlntr0\n9zppzppzppzpp0\n9-+-+-+-+0\n9+-+-+-+-0\n"
+      "9-+-+-+-+0\n9+-+-+-+-0\n9PzPPzPPzPPzP0\n9tRNvLQmKLsNR0\nxiiiiiiiiy\n";
+  EXPECT_EQ(Out({"--number", "518", "-f", "diagram"}), diagram_518);
+  EXPECT_EQ(Out({"--number", "518,518", "-f", "diagram"}), diagram_518 + "\n" + diagram_518);
+}
+
+TEST(Selection, AllIsEveryPositionOnceInNumberOrderLessTheExcluded) {
+  const auto numbers = Lines(Out({"--all", "-f", "number"}));
+  ASSERT_EQ(numbers.size(), 960u);
+  for (int n = 0; n < 960; ++n) EXPECT_EQ(numbers[static_cast<std::size_t>(n)], std::to_string(n));
+  const auto fens = Lines(Out({"--all", "-f", "fen"}));
+  EXPECT_EQ(std::set<std::string>(fens.begin(), fens.end()).size(), 960u);
+  const auto left = Lines(Out({"--all", "--exclude", "518,0", "--exclude", "959", "-f", "number"}));
+  ASSERT_EQ(left.size(), 957u);
+  EXPECT_EQ(left.front(), "1");
+  EXPECT_EQ(left.back(), "958");
+  EXPECT_EQ(std::count(left.begin(), left.end(), "518"), 0);
+}
+
+// What a seed gives is fixed: the same records on every machine, from both builds.
+TEST(Selection, AFixedSeedGivesFixedRecords) {
+  EXPECT_EQ(Out({"--seed", "20261222", "-n", "6", "-f", "arrangement"}),
+            "NRKBQNBR\nNRQNKBBR\nNRBBNQKR\nRNBKRBNQ\nRQNBBNKR\nQRNKBRNB\n");
+  EXPECT_EQ(Out({"--seed", "20261222", "-n", "6", "-f", "arrangement"}),
+            Out({"-s20261222", "-n6", "-farrangement"}));
+}
+
+// The first record is what the window would show first had its clock seeding given S.
+TEST(Selection, TheFirstRecordOfASeedIsWhatNewPositionDrawsFromIt) {
+  for (const std::uint32_t seed : {0u, 1u, 20261222u, 86399999u, 4294967295u}) {
+    Generate::SetRandomState(seed);
+    Generate::NewPosition();
+    std::string expected;
+    for (int i = 0; i < 3; ++i, Generate::NewPosition())
+      expected += Generate::CurrentArrangement() + "\n";
+    EXPECT_EQ(Out({"--seed", std::to_string(seed), "-n", "3", "-f", "arrangement"}), expected)
+        << seed;
+  }
+}
+
+std::int64_t MillisecondOfDay() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() % 86'400'000;
+}
+
+TEST(Selection, PrintSeedReportsTheClockSeedOfTheRunFirstAndRepeatsIt) {
+  std::int64_t before, after;
+  positions_test::Ran ran;
+  do {  // a run across midnight has no bracket to check
+    before = MillisecondOfDay();
+    ran = RunPositions({"--print-seed", "-n", "4", "-f", "fen"});
+    after = MillisecondOfDay();
+  } while (after < before);
+  ASSERT_EQ(ran.code, 0);
+  ASSERT_EQ(ran.err.rfind("seed ", 0), 0u) << ran.err;
+  ASSERT_EQ(ran.err.back(), '\n');
+  const std::string seed = ran.err.substr(5, ran.err.size() - 6);
+  EXPECT_GE(std::stoll(seed), before);
+  EXPECT_LE(std::stoll(seed), after);
+  EXPECT_EQ(Out({"--seed", seed, "-n", "4", "-f", "fen"}), ran.out);
+}
+
+TEST(Selection, DistinctNeverRepeatsAndWith960IsAnOrderOfAll) {
+  const auto all = Lines(Out({"--distinct", "-n", "960", "-f", "number", "-s", "5"}));
+  ASSERT_EQ(all.size(), 960u);
+  EXPECT_EQ(std::set<std::string>(all.begin(), all.end()).size(), 960u);
+  EXPECT_NE(all, Lines(Out({"--all", "-f", "number"})));
+  const auto rest = Lines(Out({"--distinct", "-n", "959", "--exclude", "518", "-f", "number"}));
+  ASSERT_EQ(rest.size(), 959u);
+  EXPECT_EQ(std::set<std::string>(rest.begin(), rest.end()).size(), 959u);
+  EXPECT_EQ(std::count(rest.begin(), rest.end(), "518"), 0);
+}
+
+TEST(Selection, ExcludeKeepsRandomDrawsOffTheNumbers) {
+  std::string but_three;  // leaves 1, 2 and 3
+  for (int n = 0; n < 960; ++n)
+    if (n < 1 || n > 3) but_three.append(but_three.empty() ? "" : ",").append(std::to_string(n));
+  const auto drawn = Lines(Out({"-n", "300", "--exclude", but_three, "-f", "number", "-s", "9"}));
+  ASSERT_EQ(drawn.size(), 300u);
+  EXPECT_EQ(std::set<std::string>(drawn.begin(), drawn.end()),
+            (std::set<std::string>{"1", "2", "3"}));
+}
+
+TEST(HelpAndVersion, ExitZeroOnStandardOutput) {
+  const auto help = RunPositions({"--help"});
+  EXPECT_EQ(help.code, 0);
+  EXPECT_EQ(help.out.rfind("Usage: quorvale-positions [OPTION]...\n", 0), 0u);
+  for (const char* option :
+       {"--count", "--number", "--all", "--seed", "--print-seed", "--distinct", "--exclude",
+        "--format", "--shredder", "--event", "--help", "--version"})
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  EXPECT_EQ(RunPositions({"-h"}).out, help.out);
+  const auto version = RunPositions({"--version"});
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.out.rfind(std::string("quorvale-positions ") + quorvale::kVersion + "\n", 0),
+            0u);
+  EXPECT_NE(version.out.find(quorvale::kCopyright), std::string::npos);
+  EXPECT_NE(version.out.find("MIT licence"), std::string::npos);
+}
+
+}  // namespace
