@@ -29,9 +29,8 @@ class Session : public RunningWindow {
     }
     std::vector<std::string> argv = {Binary()};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    pid_ = Start({.argv = argv,
-                  .cwd = dir_.path(),
-                  .env = ProgramEnvironment(dir_.path(), env, unset)});
+    pid_ = Start(
+        {.argv = argv, .cwd = dir_.path(), .env = ProgramEnvironment(dir_.path(), env, unset)});
   }
   ~Session() {
     if (StillRunning(pid_)) WaitExit(pid_, std::chrono::milliseconds(0));
