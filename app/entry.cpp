@@ -61,7 +61,7 @@ int Run(int argc, char** argv) {
   char* toolkit_argv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : program, nullptr};
   platform::Application application(toolkit_argc, toolkit_argv);
   if (!failure.empty()) {
-    platform::ShowErrorBox("Application Error", failure);
+    if (!platform::ShowErrorBox("Application Error", failure)) PrintToStandardError(failure);
     return 1;
   }
   application.Initialize();

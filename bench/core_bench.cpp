@@ -1,13 +1,19 @@
 // Speed of the generator and of the distribution test's parts. Run with
-// --benchmark_repetitions=N --benchmark_report_aggregates_only=true for medians, in a
-// scratch directory (RunTest writes its report into the working directory). The tally's
+// --benchmark_repetitions=N --benchmark_report_aggregates_only=true for medians. The
+// reports go to a folder of the run's own (ScratchReport); one that fails there skips
+// its benchmark with the reason, and the run ends with exit code 1. The tally's
 // benchmarks run once per version of its search; a version this CPU lacks is skipped.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <string>
 
+#include "bench/scratch_report.h"
 #include "distribution/test.h"
+#include "platform/os/file_io.h"
+#include "platform/os/in_out_error.h"
 #include "position/generate.h"
 #include "position/random.h"
 
@@ -15,6 +21,20 @@ namespace {
 
 using Test::ClearTally;
 using Test::SearchPath;
+
+const ScratchReport* scratch = nullptr;  // this run's, made in main
+bool report_failed = false;
+
+// Runs the benchmark's body; a report that fails skips the benchmark with the reason.
+template <typename Body>
+void WritingReports(benchmark::State& state, Body body) {
+  try {
+    body();
+  } catch (const platform::EInOutError& error) {
+    report_failed = true;
+    state.SkipWithError(scratch->Failure(error).c_str());
+  }
+}
 
 // Makes Tally use `path` while it lives; false (and the benchmark skipped) when this CPU
 // cannot run it.
@@ -84,23 +104,11 @@ BENCHMARK_CAPTURE(BM_TallyPosition, scalar, SearchPath::Scalar);
 BENCHMARK_CAPTURE(BM_TallyPosition, sse2, SearchPath::Sse2);
 BENCHMARK_CAPTURE(BM_TallyPosition, avx2, SearchPath::Avx2);
 
-struct InTempDir {
-  std::filesystem::path previous = std::filesystem::current_path();
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "quorvale-bench";
-  InTempDir() {
-    std::filesystem::create_directories(dir);
-    std::filesystem::current_path(dir);
-  }
-  ~InTempDir() {
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(dir);
-  }
-};
-
 void BM_WriteReport(benchmark::State& state) {
-  InTempDir here;
   FillTally();
-  for (auto _ : state) Test::WriteReport();
+  WritingReports(state, [&state] {
+    for (auto _ : state) Test::WriteReport();
+  });
   ClearTally();
 }
 BENCHMARK(BM_WriteReport)->Unit(benchmark::kMicrosecond);
@@ -120,13 +128,14 @@ BENCHMARK(BM_BareDraws960000)->Unit(benchmark::kMillisecond);
 void BM_RunTest(benchmark::State& state, SearchPath path) {
   UsingPath using_path(state, path);
   if (!using_path) return;
-  InTempDir here;
-  for (auto _ : state) {
-    state.PauseTiming();
-    ClearTally();
-    state.ResumeTiming();
-    Test::RunTest();
-  }
+  WritingReports(state, [&state] {
+    for (auto _ : state) {
+      state.PauseTiming();
+      ClearTally();
+      state.ResumeTiming();
+      Test::RunTest();
+    }
+  });
   ClearTally();
 }
 BENCHMARK_CAPTURE(BM_RunTest, scalar, SearchPath::Scalar)->Unit(benchmark::kMillisecond);
@@ -135,4 +144,21 @@ BENCHMARK_CAPTURE(BM_RunTest, avx2, SearchPath::Avx2)->Unit(benchmark::kMillisec
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // As in the program: a write fault, such as a file-size limit, fails the report.
+  platform::file_io::KeepWriteFaultsAsErrors();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  try {
+    const ScratchReport here;
+    scratch = &here;
+    benchmark::RunSpecifiedBenchmarks();
+    scratch = nullptr;
+  } catch (const std::filesystem::filesystem_error& error) {
+    std::fprintf(stderr, "quorvale_bench: cannot make a folder for the reports: %s\n",
+                 error.what());
+    return 1;
+  }
+  benchmark::Shutdown();
+  return report_failed ? 1 : 0;
+}

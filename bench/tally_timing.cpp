@@ -9,18 +9,21 @@
 // under valgrind --tool=callgrind --toggle-collect='Test::RunTest()'.
 //
 // The two are timed alternately, so a busy spell of a shared machine hits both, and the
-// median of each is printed with their ratio. It works in a scratch directory of its own,
-// since on Linux the report lands in the working directory (on Windows it is
-// c:\test960.txt, so run it in a throwaway Wine prefix).
+// median of each is printed with their ratio. The reports go to a folder of the run's
+// own (ScratchReport); one that fails there ends the run with the reason and exit code 1.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/scratch_report.h"
 #include "distribution/test.h"
+#include "platform/os/file_io.h"
+#include "platform/os/in_out_error.h"
 #include "position/generate.h"
 #include "position/random.h"
 
@@ -57,20 +60,7 @@ double RunTest() {
   return Milliseconds(Clock::now() - start);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
-  const std::string only = argc > 2 ? argv[2] : "";
-
-  namespace fs = std::filesystem;
-  const fs::path scratch = fs::temp_directory_path() /
-                           ("quorvale-tally-timing-" +
-                            std::to_string(Clock::now().time_since_epoch().count() % 1000000007));
-  fs::create_directories(scratch);
-  const fs::path previous = fs::current_path();
-  fs::current_path(scratch);
-
+void TimeEachSearch(int repetitions, const std::string& only) {
   std::printf("%d repetitions each, medians; the program uses the %s search\n", repetitions,
               Test::SearchPathName(Test::BestSearchPath()));
   std::printf("%-8s %12s %12s %8s\n", "search", "RunTest ms", "draws ms", "ratio");
@@ -92,8 +82,27 @@ int main(int argc, char** argv) {
   }
   Test::UseSearchPath(Test::BestSearchPath());
   Test::ClearTally();
+}
 
-  fs::current_path(previous);
-  fs::remove_all(scratch);
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+  const std::string only = argc > 2 ? argv[2] : "";
+  // As in the program: a write fault, such as a file-size limit, fails the report.
+  platform::file_io::KeepWriteFaultsAsErrors();
+  try {
+    const ScratchReport scratch;
+    try {
+      TimeEachSearch(repetitions, only);
+    } catch (const platform::EInOutError& error) {
+      std::fprintf(stderr, "quorvale_tally_timing: %s\n", scratch.Failure(error).c_str());
+      return 1;
+    }
+  } catch (const std::filesystem::filesystem_error& error) {
+    std::fprintf(stderr, "quorvale_tally_timing: cannot make a folder for the reports: %s\n",
+                 error.what());
+    return 1;
+  }
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "positions/records.h"
 
+#include <cstdio>
 #include <string>
 
 #include "platform/os/standard_output.h"
@@ -20,9 +21,14 @@ void RecordWriter::WriteCurrent() {
   std::string& out = output_.Buffer();
   const std::string arrangement = Generate::CurrentArrangement();
   switch (options_.format) {
-    case Format::Number:
-      Line(std::to_string(Generate::PositionNumber(arrangement)));
+    case Format::Number: {
+      // Formatted in place, with a bounded write: no string per record.
+      char digits[12];
+      const int length =
+          std::snprintf(digits, sizeof digits, "%d", Generate::PositionNumber(arrangement));
+      Line(std::string_view(digits, static_cast<std::size_t>(length)));
       break;
+    }
     case Format::Arrangement:
       Line(arrangement);
       break;

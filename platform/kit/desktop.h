@@ -17,8 +17,9 @@ void PutClipboardText(const std::string& text);
 void OpenInBrowser(const std::string& url);
 
 // A message box with no owner window, modal for the whole program, a stop icon and a
-// single OK button. Returns once the user has closed it.
-void ShowErrorBox(const std::string& title, const std::string& text);
+// single OK button. Returns once the user has closed it, or false at once when the
+// system could not show it (no desktop to show it on).
+bool ShowErrorBox(const std::string& title, const std::string& text);
 
 // Makes the font in the file usable by name in this program, even before the system's
 // font list knows it. A file that holds no loadable font is ignored.

@@ -13,6 +13,11 @@ namespace platform::file_io {
 // thing at start.
 void KeepWriteFaultsAsErrors();
 
+// Opens the null device on each of standard input, output and error that was left
+// closed, so that none of them is taken by the next file opened. Called first thing at
+// start by the window program, which writes nothing there that a reader needs.
+void FillClosedStandardStreams();
+
 // Opens the file for writing, created when it is missing and emptied when it exists.
 // On POSIX systems only a regular file with no other name is emptied: a symbolic or
 // hard link, a FIFO or a device at that name is refused as access denied (EACCES),

@@ -19,6 +19,21 @@ void KeepWriteFaultsAsErrors() {
   std::signal(SIGXFSZ, SIG_IGN);
 }
 
+void FillClosedStandardStreams() {
+  // A descriptor 0, 1 or 2 left closed by whoever started the program is the next one
+  // opened: the report, then the display's connection, then the toolkit's font files,
+  // and a warning of the toolkit's or the C library's would be written into it. Lower
+  // ones are open by the time each is looked at, so the open lands on it.
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int null = ::open("/dev/null", O_RDWR);
+    if (null > fd) {
+      ::dup2(null, fd);
+      ::close(null);
+    }
+  }
+}
+
 int CreateOrTruncate(const std::string& path, std::intptr_t& handle) {
   // The report replaces a file of its own name and nothing else. The name is not
   // followed when it is a symbolic link, and the open does not wait for the reader of a

@@ -7,6 +7,9 @@ namespace platform::file_io {
 // A failed write on Windows returns its error; no signal ends the program.
 void KeepWriteFaultsAsErrors() {}
 
+// A Windows program's standard handles are no numbers that the next file opened takes.
+void FillClosedStandardStreams() {}
+
 int CreateOrTruncate(const std::string& path, std::intptr_t& handle) {
   HANDLE h = ::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr);

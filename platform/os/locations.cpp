@@ -1,30 +1,48 @@
 #include "platform/os/locations.h"
 
+#include <string>
+#include <utility>
+
 #ifdef _WIN32
 #include <windows.h>
 #else
 #include <cstdlib>
 #include <cstring>
-#include <string>
 #endif
 
 namespace platform {
+namespace {
 
-#ifdef _WIN32
-const char* ReportPath() {
-  return "c:\\test960.txt";
+std::string& ReportPathInUse() {
+  static std::string path;
+  return path;
 }
 
+const char* FixedReportPath() {
+#ifdef _WIN32
+  return "c:\\test960.txt";
+#else
+  return "test960.txt";
+#endif
+}
+
+}  // namespace
+
+const char* ReportPath() {
+  return ReportPathInUse().empty() ? FixedReportPath() : ReportPathInUse().c_str();
+}
+
+void UseReportPath(std::string path) {
+  ReportPathInUse() = std::move(path);
+}
+
+#ifdef _WIN32
 const char* const kFontFileSuffix = "\\Fonts\\dgha____.ttf";
 
 unsigned WindowsDirectory(char* buffer, unsigned size) {
   return GetWindowsDirectoryA(buffer, size);
 }
 #else
-const char* ReportPath() {
-  return "test960.txt";
-}
-
 const char* const kFontFileSuffix = "/fonts/dgha____.ttf";
 
 unsigned WindowsDirectory(char* buffer, unsigned size) {

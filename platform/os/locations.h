@@ -8,9 +8,16 @@
 // current working directory, and the stand-in for the Windows directory is the user's
 // own data folder ($XDG_DATA_HOME, by default ~/.local/share), whose fonts/ folder is
 // where a user's own fonts go.
+#include <string>
+
 namespace platform {
 
 const char* ReportPath();
+
+// Makes ReportPath() the given path, or the fixed place again for "". Only the
+// benchmarks and the tests call it, to write their reports where no one else's is: the
+// program itself always writes to the fixed place.
+void UseReportPath(std::string path);
 
 // Writes the directory's name, ended by a NUL, into the buffer and returns its length;
 // returns the size needed when the buffer is too small, and 0 when it is not known.

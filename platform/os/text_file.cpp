@@ -6,12 +6,6 @@
 
 namespace platform {
 
-TextFile::~TextFile() {
-  // A file left open by a failed statement is closed without writing out the buffer:
-  // the lines after a failure must not reach the file.
-  if (open_) file_io::CloseHandle(handle_);
-}
-
 void TextFile::Rewrite() {
   if (pending_.Failed()) return;
   if (const int error = file_io::CreateOrTruncate(path_, handle_); error != 0) {

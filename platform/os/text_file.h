@@ -19,7 +19,11 @@ class TextFile {
   static constexpr std::size_t kBufferSize = 4096;
 
   explicit TextFile(std::string path) : path_(std::move(path)) {}
-  ~TextFile();
+  // A file that a failed statement left open stays open, its buffer never written out,
+  // until the process ends: the lines after a failure must not reach the file, and
+  // while the error box is up no other program may change or remove what did (on
+  // Windows the handle lets others only read).
+  ~TextFile() = default;
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
 

@@ -40,6 +40,10 @@ void Put(std::vector<std::string>& env, const std::string& var) {
   env.push_back(var);
 }
 
+std::filesystem::path ProcessDescriptors(pid_t pid) {
+  return std::filesystem::path("/proc") / std::to_string(pid) / "fd";
+}
+
 }  // namespace
 
 std::vector<std::string> TestEnvironment(const std::vector<std::string>& vars) {
@@ -92,6 +96,7 @@ pid_t Start(const Launch& launch) {
     if (launch.file_size_limit != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(125);
     if (launch.output != -1) dup2(launch.output, 1);
     if (launch.error != -1) dup2(launch.error, 2);
+    for (const int fd : launch.closed) close(fd);
     execvpe(args[0], args.data(), vars.data());
     _exit(127);
   }
@@ -154,6 +159,20 @@ bool StillRunning(pid_t pid) {
   siginfo_t info{};
   return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
          info.si_pid == 0;
+}
+
+std::string DescriptorTarget(pid_t pid, int fd) {
+  std::error_code error;
+  const std::filesystem::path link =
+      std::filesystem::read_symlink(ProcessDescriptors(pid) / std::to_string(fd), error);
+  return error ? "" : link.string();
+}
+
+bool HoldsOpen(pid_t pid, const std::filesystem::path& file) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(ProcessDescriptors(pid), error))
+    if (std::filesystem::equivalent(entry.path(), file, error)) return true;
+  return false;
 }
 
 std::string Output(const std::vector<std::string>& argv, int* exit_code, bool raw) {

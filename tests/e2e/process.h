@@ -35,6 +35,7 @@ struct Launch {
   int output = -1;  // standard output to this descriptor; -1: the test's own
   int error = -1;   // standard error likewise
   rlim_t file_size_limit = RLIM_INFINITY;
+  std::vector<int> closed = {};  // descriptors the process starts without, as `2>&-` leaves it
 };
 
 // The one way the suites start a process: as a shell starts a command, with no signal
@@ -69,6 +70,13 @@ int WaitExit(pid_t pid, std::chrono::milliseconds timeout);
 
 // True while the process has not ended.
 bool StillRunning(pid_t pid);
+
+// Where the process's descriptor leads, as /proc shows it ("/dev/null", a file's path,
+// "socket:[N]"); "" when it has no such descriptor.
+std::string DescriptorTarget(pid_t pid, int fd);
+
+// Whether one of the process's descriptors leads to the file.
+bool HoldsOpen(pid_t pid, const std::filesystem::path& file);
 
 // Runs a helper to its end through StartWithOutput and returns what it printed,
 // without the last line end unless `raw`.

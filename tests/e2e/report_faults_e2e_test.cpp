@@ -70,6 +70,9 @@ struct FaultCase {
   void (*check)(const Scene&);  // the files afterwards
   rlim_t file_size_limit = RLIM_INFINITY;
   const char* platform = nullptr;  // QT_QPA_PLATFORM
+  // Box outcomes: the report was opened before the failure, so the program holds it
+  // open while the box is up.
+  bool report_held = false;
 };
 
 void PrintTo(const FaultCase& c, std::ostream* out) {
@@ -274,8 +277,16 @@ TEST_P(ReportFaults, EndInTheBoxOrAMessageWithCodeOne) {
       EXPECT_FALSE(e2e::WindowShown(" Quorvale"));
       EXPECT_TRUE(AreBoxLines(CopiedBoxText(box), module, c.text));
       EXPECT_TRUE(e2e::StillRunning(pid)) << "the program must wait for the box";
+      // What the report holds while the box is up is all it ever gets: no buffer left
+      // behind by the failure is written out as the program ends.
+      const bool report_is_file = fs::is_regular_file(fs::symlink_status(scene.Report()));
+      const std::string shown = report_is_file ? ReadFileBytes(scene.Report()) : "";
+      EXPECT_EQ(e2e::HoldsOpen(pid, scene.Report()), c.report_held);
       e2e::PressKey(box, "Return");
       EXPECT_EQ(e2e::WaitExit(pid, 20s), 1);
+      if (report_is_file) {
+        EXPECT_EQ(ReadFileBytes(scene.Report()), shown);
+      }
       break;
     }
     case Outcome::StderrBox:
@@ -326,11 +337,12 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"FifoWithReader", kTest, Display::Xvfb, FifoWithReader, Outcome::Box, kDenied,
                   NothingReadFromFifo},
         FaultCase{"Device", kTest, Display::Xvfb, FullDevice, Outcome::Box, kDenied, DeviceStays},
-        // Write faults come back as I/O errors, the buffers written before them stay.
+        // Write faults come back as I/O errors, the buffers written before them stay, and
+        // the report stays open until the program ends.
         FaultCase{"FileSizeLimit", kTest, Display::Xvfb, Nothing, Outcome::Box, "I/O error 27.",
-                  StartOfReport, 8192},
+                  StartOfReport, 8192, nullptr, /*report_held=*/true},
         FaultCase{"FullDisk", kTest, Display::Xvfb, SmallDisk, Outcome::Box, "I/O error 28.",
-                  StartOfReport},
+                  StartOfReport, RLIM_INFINITY, nullptr, /*report_held=*/true},
         // A report of the program's own from an earlier run is simply replaced.
         FaultCase{"EarlierReportReplaced", kTest, Display::Xvfb, EarlierReport, Outcome::Window, "",
                   FullReport},

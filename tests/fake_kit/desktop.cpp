@@ -33,8 +33,9 @@ void OpenInBrowser(const std::string& url) {
   desktop.browsed.push_back(url);
 }
 
-void ShowErrorBox(const std::string& title, const std::string& text) {
+bool ShowErrorBox(const std::string& title, const std::string& text) {
   fake_kit::desktop().error_boxes.push_back({title, text});
+  return true;
 }
 
 void LoadFontFile(const std::string& path) {

@@ -177,19 +177,33 @@ TEST_F(WindowTest, ExitAndTheCloseBoxBothEndTheMessageLoopAndDestroyTheWindow) {
   }
 }
 
+// The program loads the font itself, also from a data folder whose name is not UTF-8:
+// such bytes cannot reach the toolkit as a file name, which it takes as UTF-8 text.
 TEST_F(WindowTest, ARealFontFileAtThePathIsLoadedForTheProgram) {
   // Any TrueType file will do to see it loaded; the system's own list does not change.
   const std::filesystem::path font =
       "/usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf";
   ASSERT_TRUE(std::filesystem::exists(font));
-  std::filesystem::create_directories(FontPath().parent_path());
-  std::filesystem::copy_file(font, FontPath());
-  TfrmMain& form = Create(Font::Missing);  // the file is there already
-  EXPECT_FALSE(form.FTextShown);
-  bool loaded = false;
-  for (int id = 0; id < 64 && !loaded; ++id)
-    loaded = QFontDatabase::applicationFontFamilies(id).contains("Liberation Mono");
-  EXPECT_TRUE(loaded);
+  struct Case {
+    const char* name;
+    std::string folder;  // below the test's data folder
+  } cases[] = {{"plain", ""}, {"not UTF-8", "x\xff\xfe"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFontDatabase::removeAllApplicationFonts();
+    const std::filesystem::path data_home = data_home_.path() / c.folder;
+    setenv("XDG_DATA_HOME", data_home.c_str(), 1);
+    std::filesystem::create_directories(data_home / "fonts");
+    std::filesystem::copy_file(font, data_home / "fonts" / "dgha____.ttf");
+    TfrmMain& form = Create(Font::Missing);  // the file is there already
+    EXPECT_FALSE(form.FTextShown);
+    bool loaded = false;
+    for (int id = 0; id < 64 && !loaded; ++id)
+      loaded = QFontDatabase::applicationFontFamilies(id).contains("Liberation Mono");
+    EXPECT_TRUE(loaded);
+    platform::Application::Instance().DestroyForms();
+    Main::frmMain = nullptr;
+  }
 }
 
 }  // namespace

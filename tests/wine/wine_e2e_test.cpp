@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 
 #include <unistd.h>
 
@@ -133,6 +134,81 @@ TEST_F(WineTest, ReportHeldOpenByAnotherProgramIsIoError32) {
   EXPECT_EQ(e2e::WaitExit(holder, 30s), 0);
   EXPECT_EQ(ReadFileBytes(wine.Report()), "held elsewhere");
 }
+
+// A report that fails part way stays open while the box is up, so no other program can
+// remove it meanwhile, and it keeps exactly what it held then. Windows has no file-size
+// limit, but Wine meets Linux's one as a failed write when its signal is ignored: the
+// first two buffers fit, the third does not.
+TEST_F(WineTest, AReportThatFailsPartWayStaysOpenWhileTheBoxIsUp) {
+  WinePrefix wine;
+  wine.StartServer();
+  const pid_t pid = wine.StartAfter("trap '' XFSZ; ulimit -f 8", {"TEST"});
+  const std::string box = e2e::WaitForWindow("Application Error", 90s);
+  ASSERT_FALSE(box.empty()) << "no error box; exit code " << e2e::WaitExit(pid, 0ms);
+  EXPECT_NE(wine.BoxText("Application Error").find(".\r\nI/O error "), std::string::npos);
+  const std::string shown = ReadFileBytes(wine.Report());
+  EXPECT_EQ(shown.size(), 8192u);
+  wine.Wine({"cmd", "/c", "del", "c:\\test960.txt"});
+  EXPECT_TRUE(fs::exists(wine.Report())) << "another program removed the report";
+  e2e::PressKey(box, "Return");
+  EXPECT_EQ(e2e::WaitExit(pid, 30s), 1);
+  EXPECT_EQ(ReadFileBytes(wine.Report()), shown);
+}
+
+// The Windows build's timing program writes its reports in a folder of its own under
+// the temporary folder and removes it: c:\test960.txt, which may be a user's real
+// report, is never touched.
+TEST_F(WineTest, TheTallyTimingLeavesTheProgramsReportAlone) {
+  WinePrefix wine;
+  const std::string precious = "someone's own report\r\n";
+  WriteFileBytes(wine.Report(), precious);
+  int code = -1;
+  const std::string said = wine.Wine(
+      {Required("QUORVALE_WINDOWS_BUILD") + "/bench/quorvale_tally_timing.exe", "1", "scalar"},
+      &code);
+  EXPECT_EQ(code, 0) << said;
+  EXPECT_NE(said.find("scalar"), std::string::npos) << said;
+  EXPECT_EQ(ReadFileBytes(wine.Report()), precious);
+  for (const auto& entry : fs::recursive_directory_iterator(wine.DriveC() / "users"))
+    EXPECT_NE(entry.path().filename().string().rfind("quorvale-test-", 0), 0u)
+        << "left behind: " << entry.path();
+}
+
+struct NoDesktopCase {
+  const char* name;
+  bool report_fails;
+};
+
+class WineWithoutDisplay : public WineTest, public testing::WithParamInterface<NoDesktopCase> {};
+
+// With DISPLAY unset, as on a machine with no desktop to show windows on, the report is
+// still written; then what the user would have seen goes to standard error in the
+// Linux build's words, and the program ends with code 1 instead of waiting for ever.
+TEST_P(WineWithoutDisplay, WritesTheReportThenSaysWhyOnStandardError) {
+  WinePrefix wine;
+  if (GetParam().report_fails) fs::create_directory(wine.Report());
+  const fs::path error = wine.dir() / "stderr";
+  const pid_t pid = wine.StartAfter("unset DISPLAY; exec 2>'" + error.string() + "'", {"TEST"});
+  EXPECT_EQ(e2e::WaitExit(pid, 60s), 1);
+  const std::string said = ReadFileBytes(error);
+  if (GetParam().report_fails) {
+    EXPECT_TRUE(fs::is_directory(wine.Report()));
+    EXPECT_TRUE(
+        std::regex_match(said, std::regex("Exception EInOutError in module quorvale\\.exe "
+                                          "at [0-9A-F]{8}\\.\r\nFile access denied\\.\r\n")))
+        << said;
+  } else {
+    EXPECT_TRUE(e2e::IsFullReport(ReadFileBytes(wine.Report())));
+    EXPECT_EQ(said, "quorvale.exe: cannot open the window: no desktop to show it on\r\n");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(QuorvaleExe, WineWithoutDisplay,
+                         testing::Values(NoDesktopCase{"ReportWritten", false},
+                                         NoDesktopCase{"ReportFailed", true}),
+                         [](const testing::TestParamInfo<NoDesktopCase>& test) {
+                           return test.param.name;
+                         });
 
 TEST_F(WineTest, WithoutTheFontTheWindowStaysInTheTextView) {
   WinePrefix wine;

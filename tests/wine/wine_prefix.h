@@ -63,6 +63,20 @@ class WinePrefix {
     return e2e::Start({.argv = argv, .cwd = dir_.path(), .env = e2e::TestEnvironment(all)});
   }
 
+  // Starts quorvale.exe as Start does, after the bash commands `setup`, which change what
+  // it inherits: limits, signals, descriptors, the environment.
+  pid_t StartAfter(const std::string& setup, const std::vector<std::string>& arguments) {
+    std::vector<std::string> argv = {"bash", "-c", setup + "\nexec wine \"$@\"", "bash", Exe()};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return e2e::Start({.argv = argv, .cwd = dir_.path(), .env = e2e::TestEnvironment(Env())});
+  }
+
+  // Starts the prefix's Wine server now, to run until the prefix goes: one started by a
+  // program would inherit that program's limits.
+  void StartServer() {
+    e2e::Output({"env", "WINEPREFIX=" + prefix().string(), "wineserver", "-p"});
+  }
+
   // Starts quorvale.exe with exactly this Windows command line after its own path.
   pid_t StartWithCommandLine(const std::string& tail) {
     std::vector<std::string> env = Env();

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QUrl>
 
+#include <fstream>
+#include <iterator>
+
 #include "platform/kit/desktop.h"
 #include "platform/kit/qt/latin1.h"
 #include "platform/os/exception.h"
@@ -27,7 +30,8 @@ void OpenInBrowser(const std::string& url) {
     throw Exception("Cannot open the web browser");
 }
 
-void ShowErrorBox(const std::string& title, const std::string& text) {
+// The toolkit runs only where its display could be reached, so the box can be shown.
+bool ShowErrorBox(const std::string& title, const std::string& text) {
   // The text can hold the program's file name, whose bytes are the system's spelling
   // of it (UTF-8 here), not single-byte characters. Our texts end lines with CR LF,
   // which a Qt label would show as a stray glyph.
@@ -46,10 +50,18 @@ void ShowErrorBox(const std::string& title, const std::string& text) {
                    [shown] { QGuiApplication::clipboard()->setText(shown + "\n"); });
   box.addAction(copy);
   box.exec();
+  return true;
 }
 
 void LoadFontFile(const std::string& path) {
-  QFontDatabase::addApplicationFont(QString::fromLocal8Bit(path.c_str()));
+  // The toolkit takes a file name as text decoded from UTF-8, and a path's bytes need not
+  // be UTF-8 (a data folder named in another encoding): read by its own bytes here, the
+  // file reaches the toolkit as data.
+  std::ifstream file(path, std::ios::binary);
+  const std::string data{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  if (!data.empty())
+    QFontDatabase::addApplicationFontFromData(
+        QByteArray(data.data(), static_cast<qsizetype>(data.size())));
 }
 
 }  // namespace platform

@@ -1,14 +1,27 @@
 #include "platform/kit/application.h"
 #include "platform/kit/win32/widgets.h"
 
+#include <string>
+
 namespace platform {
 struct Application::Native {
   bool terminated = false;
 };
 
-// A Windows program always has a desktop to show its windows on.
+// A program started where there is no desktop to show it on (a service's session, Wine
+// without a display) gets no window from CreateWindowEx, and a message loop would then
+// wait for ever on nothing. So a window is made first, never shown, and let go.
 std::string Application::StartProblem() {
-  return "";
+  SetLastError(0);
+  HWND probe = CreateWindowExA(0, "STATIC", "", WS_OVERLAPPED, 0, 0, 1, 1, nullptr, nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
+  if (probe != nullptr) {
+    DestroyWindow(probe);
+    return "";
+  }
+  const DWORD error = GetLastError();
+  if (error == 0) return "no desktop to show it on";
+  return "the system made no window (error " + std::to_string(error) + ")";
 }
 
 Application::Application(int&, char**) : native_(new Native) {

@@ -50,8 +50,9 @@ void OpenInBrowser(const std::string& url) {
   if (!started) throw Exception("Cannot open the web browser");
 }
 
-void ShowErrorBox(const std::string& title, const std::string& text) {
-  MessageBoxA(nullptr, text.c_str(), title.c_str(), MB_TASKMODAL | MB_ICONSTOP | MB_OK);
+bool ShowErrorBox(const std::string& title, const std::string& text) {
+  // 0 when the box could not be made; Wine without a display also gives -1.
+  return MessageBoxA(nullptr, text.c_str(), title.c_str(), MB_TASKMODAL | MB_ICONSTOP | MB_OK) > 0;
 }
 
 void LoadFontFile(const std::string& path) {
