@@ -1,8 +1,10 @@
 #include "window/frm_main.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/kit/desktop.h"
+#include "platform/kit/entry_dialog.h"
 #include "platform/os/file_exists.h"
 #include "platform/os/locations.h"
 #include "position/generate.h"
@@ -22,6 +24,35 @@ const platform::FontSpec kTextFont = {"Courier New", 20, true, /*fixed_pitch=*/t
 
 std::string CurrentNumber() {
   return std::to_string(Generate::PositionNumber(Generate::CurrentArrangement()));
+}
+
+const platform::EntryDialogStyle kGoToDialog = {"Go to position", "Position number (0 to 959):"};
+constexpr char kNotANumber[] = "Enter a whole number from 0 to 959.";
+
+// The number a user typed: ASCII digits, leading zeros allowed, with blanks or tabs
+// around them and nothing else, no sign. -1 for any other text or a number above 959.
+// Only three significant digits or fewer are converted, so that no length of text can
+// overflow.
+int EnteredNumber(const std::string& entry) {
+  const auto first = entry.find_first_not_of(" \t");
+  if (first == std::string::npos) return -1;
+  const auto end = entry.find_last_not_of(" \t") + 1;
+  const std::string digits = entry.substr(first, end - first);
+  if (digits.find_first_not_of("0123456789") != std::string::npos) return -1;
+  const std::string significant =
+      digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
+  if (significant.size() > 3) return -1;
+  const int number = significant.empty() ? 0 : std::stoi(significant);
+  return number < Generate::kArrangementCount ? number : -1;
+}
+
+// The analysis board of lichess.org takes a Chess960 start position as a FEN in its
+// address, the blanks written as underscores.
+std::string LichessAddress() {
+  std::string fen = Generate::StartFen(Generate::CurrentArrangement());
+  for (char& c : fen)
+    if (c == ' ') c = '_';
+  return "https://lichess.org/analysis/chess960/" + fen;
 }
 
 }  // namespace
@@ -50,6 +81,10 @@ void TfrmMain::FormCreate(platform::Object& Sender) {
 
 void TfrmMain::btnNextClick(platform::Object& Sender) {
   Generate::NewPosition();
+  ShowNewPosition(Sender);
+}
+
+void TfrmMain::ShowNewPosition(platform::Object& Sender) {
   FTextShown = !FTextShown;
   btnSwitchClick(Sender);  // inverts the flag back: the same view, the new position
 }
@@ -76,15 +111,38 @@ void TfrmMain::btnCopyClick(platform::Object&) {
 // The number in the caption is that of the position shown as the menu opens, so the
 // user reads it without pasting.
 void TfrmMain::reDiagramContextPopup(platform::Object&) {
-  miCopyNumber->SetCaption("Copy position number (" + CurrentNumber() + ")");
+  miCopyNumber->SetCaption("Copy position &number (" + CurrentNumber() + ")");
 }
 
 void TfrmMain::miCopyFenClick(platform::Object&) {
   platform::PutClipboardText(Generate::StartFen(Generate::CurrentArrangement()));
 }
 
+// The same game as the console program writes for one position, ended as "Copy" ends
+// its lines, so that a database's or an online board's import takes it as it is.
+void TfrmMain::miCopyPgnClick(platform::Object&) {
+  platform::PutClipboardText(CrLfText(Generate::StartPgn(Generate::CurrentArrangement(), {})));
+}
+
 void TfrmMain::miCopyNumberClick(platform::Object&) {
   platform::PutClipboardText(CurrentNumber());
+}
+
+// A jump sets the position without a draw, so "Next pos." afterwards draws from the
+// random source where it stood.
+void TfrmMain::miGoToNumberClick(platform::Object& Sender) {
+  int chosen = -1;
+  const bool accepted = platform::ShowEntryDialog(
+      *this, kGoToDialog, CurrentNumber(), [&chosen](const std::string& entry) {
+        chosen = EnteredNumber(entry);
+        return chosen < 0 ? std::string(kNotANumber) : std::string();
+      });
+  if (!accepted || !Generate::SetPosition(Generate::ArrangementOfNumber(chosen))) return;
+  ShowNewPosition(Sender);
+}
+
+void TfrmMain::miOpenLichessClick(platform::Object&) {
+  platform::OpenInBrowser(LichessAddress());
 }
 
 void TfrmMain::btnExitClick(platform::Object&) {

@@ -22,7 +22,10 @@ class TfrmMain : public platform::Form {
   platform::Memo* reDiagram = nullptr;
   // The text box's context menu items, after the platform's own.
   platform::MenuItem* miCopyFen = nullptr;
+  platform::MenuItem* miCopyPgn = nullptr;
   platform::MenuItem* miCopyNumber = nullptr;
+  platform::MenuItem* miGoToNumber = nullptr;
+  platform::MenuItem* miOpenLichess = nullptr;
 
   // The renderers fill this list; the text box then receives a copy of it.
   std::unique_ptr<LineList> FLineList;
@@ -35,10 +38,18 @@ class TfrmMain : public platform::Form {
   void btnCopyClick(platform::Object& Sender);
   void btnSwitchClick(platform::Object& Sender);
   void btnNextClick(platform::Object& Sender);
-  // The context menu hands the current position to other chess tools.
+  // The context menu hands the current position to other chess tools, and sets up a
+  // position chosen by its number.
   void reDiagramContextPopup(platform::Object& Sender);
   void miCopyFenClick(platform::Object& Sender);
+  void miCopyPgnClick(platform::Object& Sender);
   void miCopyNumberClick(platform::Object& Sender);
+  void miGoToNumberClick(platform::Object& Sender);
+  void miOpenLichessClick(platform::Object& Sender);
+
+ private:
+  // Shows the position that has just become the current one, in the view shown.
+  void ShowNewPosition(platform::Object& Sender);
 };
 
 // The main window, from its creation to the end of the program.

@@ -41,14 +41,18 @@ const ButtonRow kButtons[] = {
 };
 
 struct MenuItemRow {
-  platform::MenuItem* TfrmMain::*field;
-  const char* caption;  // the number's caption is completed when the menu opens
+  platform::MenuItem* TfrmMain::*field;  // none for the separator
+  const char* caption;                   // the number's caption is completed when the menu opens
   void (TfrmMain::*on_click)(platform::Object&);
 };
 
 const MenuItemRow kMenuItems[] = {
-    {&TfrmMain::miCopyFen, "Copy FEN", &TfrmMain::miCopyFenClick},
-    {&TfrmMain::miCopyNumber, "Copy position number", &TfrmMain::miCopyNumberClick},
+    {&TfrmMain::miCopyFen, "Copy &FEN", &TfrmMain::miCopyFenClick},
+    {&TfrmMain::miCopyPgn, "Copy P&GN", &TfrmMain::miCopyPgnClick},
+    {&TfrmMain::miCopyNumber, "Copy position &number", &TfrmMain::miCopyNumberClick},
+    {nullptr, "-", nullptr},
+    {&TfrmMain::miGoToNumber, "G&o to position number...", &TfrmMain::miGoToNumberClick},
+    {&TfrmMain::miOpenLichess, "Open on &lichess.org", &TfrmMain::miOpenLichessClick},
 };
 
 // An event of the form's that runs one of its handlers.
@@ -69,6 +73,7 @@ TfrmMain::TfrmMain() : Form(kForm) {
   }
   for (const MenuItemRow& row : kMenuItems) {
     platform::MenuItem& item = reDiagram->AddMenuItem(row.caption);
+    if (row.field == nullptr) continue;
     this->*row.field = &item;
     item.OnClick = Handler(this, row.on_click);
   }

@@ -3,13 +3,18 @@
 #include <string>
 
 // What the program asks of the desktop outside its own window: the clipboard, the
-// error box, and fonts that the system does not know yet.
+// error box, the web browser, and fonts that the system does not know yet.
 namespace platform {
 
 // Makes the single-byte text the clipboard's only content (as text, ended by a NUL
 // where the system stores it so). Raises Exception("Cannot open clipboard") when
 // another program holds the clipboard.
 void PutClipboardText(const std::string& text);
+
+// Hands the web address to the desktop's handler for it, which opens it in the user's
+// web browser, and returns once the handler is started. Raises
+// Exception("Cannot open the web browser") when none can be started.
+void OpenInBrowser(const std::string& url);
 
 // A message box with no owner window, modal for the whole program, a stop icon and a
 // single OK button. Returns once the user has closed it, or false at once when the

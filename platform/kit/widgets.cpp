@@ -12,9 +12,7 @@ void Button::Clicked() {
 }
 
 std::string Memo::Text() const {
-  std::string text;
-  for (const std::string& line : Lines()) text += line + "\r\n";
-  return text;
+  return CrLfText(Lines());
 }
 
 Memo& Form::AddMemo(const MemoStyle& style) {

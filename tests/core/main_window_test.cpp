@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/kit/application.h"
 #include "platform/os/locations.h"
 #include "position/generate.h"
+#include "position/notation.h"
 #include "position/numbering.h"
 #include "position/random.h"
 #include "tests/fake_kit/fake_kit.h"
@@ -481,11 +483,11 @@ TEST_F(MainWindowTest, ContextMenuItemsCopyTheShownPositionAndChangeNothing) {
     if (c.view == View::Text) form.btnSwitch->Click();
     const LineList shown = form.reDiagram->Lines();
 
-    platform::MenuItem& number = OpenMenuAndFind(form, "Copy position number");
-    EXPECT_EQ(number.Caption(), std::string("Copy position number (") + c.number + ")");
+    platform::MenuItem& number = OpenMenuAndFind(form, "Copy position &number");
+    EXPECT_EQ(number.Caption(), std::string("Copy position &number (") + c.number + ")");
     number.Click();
     EXPECT_EQ(fake_kit::desktop().clipboard, c.number);
-    OpenMenuAndFind(form, "Copy FEN").Click();
+    OpenMenuAndFind(form, "Copy &FEN").Click();
     EXPECT_EQ(fake_kit::desktop().clipboard, c.fen);
 
     ExpectView(form, c.view);
@@ -498,12 +500,13 @@ TEST_F(MainWindowTest, ContextMenuItemsCopyTheShownPositionAndChangeNothing) {
 // "Next pos." changes what the label says the next time the menu opens.
 TEST_F(MainWindowTest, ContextMenuLabelFollowsTheShownPosition) {
   TfrmMain& form = CreateOn(Font::Present, kRNBQKBNR);
-  EXPECT_EQ(OpenMenuAndFind(form, "Copy position number").Caption(), "Copy position number (518)");
+  EXPECT_EQ(OpenMenuAndFind(form, "Copy position &number").Caption(),
+            "Copy position &number (518)");
   {
     ScriptedDraws script(kBBQNNRKR);
     form.btnNext->Click();
   }
-  EXPECT_EQ(OpenMenuAndFind(form, "Copy position number").Caption(), "Copy position number (0)");
+  EXPECT_EQ(OpenMenuAndFind(form, "Copy position &number").Caption(), "Copy position &number (0)");
   ExpectView(form, View::Diagram);
 }
 
@@ -513,14 +516,209 @@ TEST_F(MainWindowTest, ContextMenuWithAHeldClipboardShowsTheErrorAndChangesNothi
   TfrmMain& form = CreateOn(Font::Present, kRNBQKBNR);
   fake_kit::desktop().clipboard = "earlier";
   fake_kit::desktop().clipboard_held = true;
-  OpenMenuAndFind(form, "Copy FEN").Click();
-  OpenMenuAndFind(form, "Copy position number").Click();
-  EXPECT_EQ(ErrorBoxes(),
-            (std::vector<fake_kit::ErrorBox>{{"Quorvale", "Cannot open clipboard."},
-                                             {"Quorvale", "Cannot open clipboard."}}));
+  OpenMenuAndFind(form, "Copy &FEN").Click();
+  OpenMenuAndFind(form, "Copy P&GN").Click();
+  OpenMenuAndFind(form, "Copy position &number").Click();
+  EXPECT_EQ(ErrorBoxes(), std::vector<fake_kit::ErrorBox>(
+                              3, fake_kit::ErrorBox{"Quorvale", "Cannot open clipboard."}));
   EXPECT_EQ(fake_kit::desktop().clipboard, "earlier");
   EXPECT_EQ(Generate::CurrentArrangement(), "RNBQKBNR");
   ExpectView(form, View::Diagram);
+}
+
+// The program's items follow the platform's in this order, each with its access key,
+// a separator before the two that do more than copy.
+TEST_F(MainWindowTest, ContextMenuHasTheFiveItemsInOrderWithTheirAccessKeys) {
+  TfrmMain& form = CreateOn(Font::Present, kRNBQKBNR);
+  form.reDiagram->ContextPopup();
+  std::vector<std::string> captions;
+  for (const auto& item : form.reDiagram->MenuItems()) captions.push_back(item->Caption());
+  EXPECT_EQ(captions,
+            (std::vector<std::string>{"Copy &FEN", "Copy P&GN", "Copy position &number (518)", "-",
+                                      "G&o to position number...", "Open on &lichess.org"}));
+  EXPECT_TRUE(form.reDiagram->MenuItems()[3]->IsSeparator());
+}
+
+// "Copy PGN": one game from the shown start position, written out here tag by tag,
+// every line ended by CR LF, and nothing of the window changed.
+TEST_F(MainWindowTest, CopyPgnPutsTheGameOfTheShownPositionWithCrLfAfterEveryLine) {
+  TfrmMain& form = CreateOn(Font::Present, {3, 3, 5, 4, 3});  // RKRNNQBB, number 959
+  form.btnSwitch->Click();
+  const LineList shown = form.reDiagram->Lines();
+  OpenMenuAndFind(form, "Copy P&GN").Click();
+  EXPECT_EQ(fake_kit::desktop().clipboard,
+            "[Event \"?\"]\r\n[Site \"?\"]\r\n[Date \"????.??.??\"]\r\n[Round \"?\"]\r\n"
+            "[White \"?\"]\r\n[Black \"?\"]\r\n[Result \"*\"]\r\n[Variant \"Chess960\"]\r\n"
+            "[SetUp \"1\"]\r\n"
+            "[FEN \"rkrnnqbb/pppppppp/8/8/8/8/PPPPPPPP/RKRNNQBB w KQkq - 0 1\"]\r\n\r\n*\r\n");
+  // The same game as the console program's, built by the same function.
+  EXPECT_EQ(fake_kit::desktop().clipboard,
+            WithCrLfAfterEach(Generate::StartPgn("RKRNNQBB", {"?", "?"})));
+  ExpectView(form, View::Text);
+  EXPECT_EQ(form.reDiagram->Lines(), shown);
+  EXPECT_TRUE(ErrorBoxes().empty());
+}
+
+// "Open on lichess.org": the analysis board's address with the FEN, its blanks written
+// as underscores; without a browser the box says so and nothing else changes.
+TEST_F(MainWindowTest, OpenOnLichessHandsTheAnalysisAddressToTheBrowser) {
+  TfrmMain& form = CreateOn(Font::Present, kRNBQKBNR);
+  const LineList shown = form.reDiagram->Lines();
+  fake_kit::desktop().clipboard = "earlier";
+  OpenMenuAndFind(form, "Open on &lichess.org").Click();
+  EXPECT_EQ(fake_kit::desktop().browsed,
+            std::vector<std::string>{"https://lichess.org/analysis/chess960/"
+                                     "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR_w_KQkq_-_0_1"});
+  EXPECT_TRUE(ErrorBoxes().empty());
+
+  fake_kit::desktop().no_browser = true;
+  OpenMenuAndFind(form, "Open on &lichess.org").Click();
+  EXPECT_EQ(ErrorBoxes(),
+            (std::vector<fake_kit::ErrorBox>{{"Quorvale", "Cannot open the web browser."}}));
+  EXPECT_EQ(fake_kit::desktop().browsed.size(), 1u);
+  EXPECT_EQ(fake_kit::desktop().clipboard, "earlier");
+  EXPECT_EQ(Generate::CurrentArrangement(), "RNBQKBNR");
+  ExpectView(form, View::Diagram);
+  EXPECT_EQ(form.reDiagram->Lines(), shown);
+}
+
+// "Go to position number...": the dialog, and what each entry does. OK with a number
+// from 0 to 959 sets that position in the view shown, exactly as "Next pos." shows a
+// new one; any other entry keeps the dialog open with the message and changes nothing;
+// Cancel changes nothing.
+class GoToNumber : public MainWindowTest {
+ protected:
+  // Opens the dialog from the menu; `user` acts in it.
+  void GoTo(TfrmMain& form, std::function<void(fake_kit::EntryDialog&)> user) {
+    fake_kit::desktop().dialog_user = std::move(user);
+    OpenMenuAndFind(form, "G&o to position number...").Click();
+    fake_kit::desktop().dialog_user = nullptr;
+  }
+};
+
+TEST_F(GoToNumber, TheDialogAsksForTheNumberWithTheCurrentOneSelected) {
+  TfrmMain& form = CreateOn(Font::Present, kRNBQKBNR);
+  GoTo(form, [](fake_kit::EntryDialog&) {});
+  ASSERT_EQ(fake_kit::desktop().dialogs.size(), 1u);
+  const fake_kit::EntryDialog& dialog = fake_kit::desktop().dialogs[0];
+  EXPECT_EQ(dialog.owner, &form);
+  EXPECT_EQ(dialog.style.caption, "Go to position");
+  EXPECT_EQ(dialog.style.prompt, "Position number (0 to 959):");
+  EXPECT_EQ(dialog.text, "518");
+  EXPECT_TRUE(dialog.selected);
+  EXPECT_EQ(dialog.message, "");
+  EXPECT_FALSE(dialog.accepted);
+}
+
+TEST_F(GoToNumber, AWholeNumberFrom0To959SetsThatPositionInTheViewShown) {
+  struct Case {
+    const char* entry;
+    View view;
+    const char* arrangement;
+  };
+  const Case cases[] = {
+      {"0", View::Diagram, "BBQNNRKR"},        {"518", View::Text, "RNBQKBNR"},
+      {"959", View::Diagram, "RKRNNQBB"},      {"959", View::Text, "RKRNNQBB"},
+      {" \t 0534\t ", View::Text, "RNBKQBNR"}, {"00000000000000000007", View::Diagram, ""},
+      {"000", View::Text, "BBQNNRKR"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("entry \"") + c.entry + "\"");
+    fake_kit::ResetDesktop();
+    TfrmMain& form = CreateOn(Font::Present, {2, 1, 4, 2, 1});  // any other position
+    if (c.view == View::Text) form.btnSwitch->Click();
+    const std::uint32_t source = Generate::RandomState();
+    GoTo(form, [&c](fake_kit::EntryDialog& dialog) {
+      dialog.Type(c.entry);
+      EXPECT_TRUE(dialog.PressOk());
+    });
+    const std::string wanted =
+        *c.arrangement != '\0' ? std::string(c.arrangement) : Generate::ArrangementOfNumber(7);
+    EXPECT_EQ(Generate::CurrentArrangement(), wanted);
+    ExpectView(form, c.view);  // the view kept, its lines those of the new position
+    EXPECT_EQ(Generate::RandomState(), source);  // no draw
+    ASSERT_EQ(fake_kit::desktop().dialogs.size(), 1u);
+    EXPECT_TRUE(fake_kit::desktop().dialogs[0].accepted);
+    EXPECT_EQ(fake_kit::desktop().dialogs[0].message, "");
+    EXPECT_TRUE(ErrorBoxes().empty());
+    application_.DestroyForms();
+    Main::frmMain = nullptr;
+  }
+}
+
+TEST_F(GoToNumber, AnyOtherEntryKeepsTheDialogOpenWithTheMessageAndChangesNothing) {
+  TfrmMain& form = CreateOn(Font::Present, kRNBQKBNR);
+  form.btnSwitch->Click();
+  fake_kit::desktop().clipboard = "earlier";
+  const LineList shown = form.reDiagram->Lines();
+  const std::uint32_t source = Generate::RandomState();
+  const char* const entries[] = {
+      "",      " ",     "\t",       "abc",   "5x",   "x5",   "960", "1000",
+      "-1",    "+5",    "3.5",      "5 1 8", "5,18", "0x1f", "1e2", "12345678901234567890",
+      "\n518", "518\r", "\xd9\xa3", "\xb2",
+  };
+  for (const char* entry : entries) {
+    SCOPED_TRACE(std::string("entry \"") + entry + "\"");
+    GoTo(form, [entry](fake_kit::EntryDialog& dialog) {
+      dialog.Type(entry);
+      EXPECT_FALSE(dialog.PressOk());
+      EXPECT_TRUE(dialog.open);
+      EXPECT_EQ(dialog.message, "Enter a whole number from 0 to 959.");
+      dialog.Cancel();
+    });
+    EXPECT_EQ(Generate::CurrentArrangement(), "RNBQKBNR");
+    EXPECT_EQ(Generate::RandomState(), source);
+    ExpectView(form, View::Text);
+    EXPECT_EQ(form.reDiagram->Lines(), shown);
+  }
+  EXPECT_EQ(fake_kit::desktop().clipboard, "earlier");
+  EXPECT_TRUE(ErrorBoxes().empty());
+
+  // A wrong entry, then a right one in the same dialog.
+  GoTo(form, [](fake_kit::EntryDialog& dialog) {
+    dialog.Type("960");
+    EXPECT_FALSE(dialog.PressOk());
+    dialog.selected = true;  // the dialog selects the entry again after a message
+    dialog.Type("959");
+    EXPECT_TRUE(dialog.PressOk());
+  });
+  EXPECT_EQ(Generate::CurrentArrangement(), "RKRNNQBB");
+  ExpectView(form, View::Text);
+}
+
+TEST_F(GoToNumber, CancelChangesNothingWhateverWasTyped) {
+  TfrmMain& form = CreateOn(Font::Present, kRNBQKBNR);
+  const LineList shown = form.reDiagram->Lines();
+  for (const char* typed : {"", "0", "959", "x"}) {
+    GoTo(form, [typed](fake_kit::EntryDialog& dialog) {
+      if (*typed != '\0') dialog.Type(typed);
+      dialog.Cancel();
+    });
+    EXPECT_EQ(Generate::CurrentArrangement(), "RNBQKBNR") << typed;
+    ExpectView(form, View::Diagram);
+    EXPECT_EQ(form.reDiagram->Lines(), shown);
+  }
+  EXPECT_FALSE(fake_kit::desktop().dialogs.back().accepted);
+}
+
+// A jump makes no draw: "Next pos." afterwards draws what it would have drawn from the
+// source as it stood, and the number's label follows the jump.
+TEST_F(GoToNumber, NextPosAfterAJumpDrawsFromTheSourceWhereItWas) {
+  TfrmMain& form = CreateOn(Font::Present, kRNBQKBNR);
+  Generate::SetRandomState(20261222);
+  GoTo(form, [](fake_kit::EntryDialog& dialog) {
+    dialog.Type("0");
+    dialog.PressOk();
+  });
+  EXPECT_EQ(OpenMenuAndFind(form, "Copy position &number").Caption(), "Copy position &number (0)");
+  form.btnNext->Click();
+  const std::string after_jump = Generate::CurrentArrangement();
+  const std::uint32_t state_after_jump = Generate::RandomState();
+
+  Generate::SetRandomState(20261222);
+  Generate::NewPosition();
+  EXPECT_EQ(after_jump, Generate::CurrentArrangement());
+  EXPECT_EQ(state_after_jump, Generate::RandomState());
 }
 
 }  // namespace

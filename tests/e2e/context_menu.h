@@ -40,6 +40,28 @@ inline const char* Name(MenuBy how) {
 // A point of the text box above the buttons.
 inline constexpr int kBoxX = 200, kBoxY = 200;
 
+// The first window mapped that was not among `before`, once it shows, or "" when none
+// shows within `timeout`.
+inline std::string WaitForNewWindow(const std::set<std::string>& before,
+                                    std::chrono::milliseconds timeout) {
+  std::string shown;
+  WaitFor(
+      [&] {
+        for (const std::string& id : VisibleWindows())
+          if (before.count(id) == 0) {
+            shown = id;
+            return true;
+          }
+        return false;
+      },
+      timeout);
+  return shown;
+}
+
+inline const char* MenuKeyName(MenuBy how) {
+  return how == MenuBy::ShiftF10 ? "shift+F10" : "Menu";
+}
+
 // Opens the text box's menu and returns the window it shows in once it is mapped, or ""
 // when none shows within `timeout`. The keys reach the box once a left click has given
 // it the focus.
@@ -47,20 +69,18 @@ inline std::string OpenBoxMenu(const std::string& window, MenuBy how,
                                std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
   const std::set<std::string> before = VisibleWindows();
   ClickAt(window, kBoxX, kBoxY, how == MenuBy::RightClick ? 3 : 1);
-  if (how != MenuBy::RightClick)
-    Output({"xdotool", "key", how == MenuBy::ShiftF10 ? "shift+F10" : "Menu"});
-  std::string menu;
-  WaitFor(
-      [&] {
-        for (const std::string& id : VisibleWindows())
-          if (before.count(id) == 0) {
-            menu = id;
-            return true;
-          }
-        return false;
-      },
-      timeout);
-  return menu;
+  if (how != MenuBy::RightClick) Output({"xdotool", "key", MenuKeyName(how)});
+  return WaitForNewWindow(before, timeout);
+}
+
+// Opens the text box's menu with Shift+F10 or the menu key from wherever the focus is
+// in the main window, which has the keyboard; a right click still goes to the box.
+inline std::string OpenMenuFromFocus(const std::string& window, MenuBy how,
+                                     std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
+  if (how == MenuBy::RightClick) return OpenBoxMenu(window, how, timeout);
+  const std::set<std::string> before = VisibleWindows();
+  Output({"xdotool", "key", MenuKeyName(how)});
+  return WaitForNewWindow(before, timeout);
 }
 
 // Presses the keys on the open menu and waits until it is gone; false when it stays.
@@ -90,9 +110,13 @@ inline bool AllDigits(const std::string& text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
-// From the open menu, with no item marked, Up marks the last item.
-inline const std::vector<std::string> kChooseNumber = {"Up", "Return"};
-inline const std::vector<std::string> kChooseFen = {"Up", "Up", "Return"};
+// From the open menu, with no item marked, Up marks the last item and skips the
+// separators; a letter chooses the item whose access key it is.
+inline const std::vector<std::string> kChooseNumber = {"Up", "Up", "Up", "Return"};
+inline const std::vector<std::string> kChooseFen = {"Up", "Up", "Up", "Up", "Up", "Return"};
+inline const std::vector<std::string> kChoosePgn = {"g"};
+inline const std::vector<std::string> kChooseGoTo = {"o"};
+inline const std::vector<std::string> kChooseLichess = {"l"};
 
 // Polls `read` until it gives `wanted`; returns the last reading, which tells what
 // came instead when `wanted` did not.

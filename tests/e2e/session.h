@@ -14,20 +14,23 @@
 namespace e2e {
 
 // The real program started in a folder of its own, whose data folder has the diagram
-// font's file or not; `env` is set on top of ProgramEnvironment's.
+// font's file or not; `env` is set on top of ProgramEnvironment's and the names in
+// `unset` go.
 class Session : public RunningWindow {
  public:
   enum class Font { Missing, Present };
 
   explicit Session(std::vector<std::string> arguments, Font font = Font::Missing,
-                   const std::vector<std::string>& env = {}) {
+                   const std::vector<std::string>& env = {},
+                   const std::vector<std::string>& unset = {}) {
     if (font == Font::Present) {
       std::filesystem::create_directories(dir_ / "data" / "fonts");
       WriteFileBytes(dir_ / "data" / "fonts" / "dgha____.ttf", "not really a font");
     }
     std::vector<std::string> argv = {Binary()};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    pid_ = Start({.argv = argv, .cwd = dir_.path(), .env = ProgramEnvironment(dir_.path(), env)});
+    pid_ = Start(
+        {.argv = argv, .cwd = dir_.path(), .env = ProgramEnvironment(dir_.path(), env, unset)});
   }
   ~Session() {
     if (StillRunning(pid_)) WaitExit(pid_, std::chrono::milliseconds(0));

@@ -3,8 +3,9 @@
 #include "platform/os/exception.h"
 #include "tests/fake_kit/fake_kit.h"
 
-// The fake desktop: the clipboard, the error boxes and the loaded fonts are records
-// that tests read, and the clipboard fails as the real one does while it is held.
+// The fake desktop: the clipboard, the error boxes, the browsed addresses and the
+// loaded fonts are records that tests read, and the clipboard and the browser fail as
+// the real ones do while the test says so.
 namespace fake_kit {
 
 Desktop& desktop() {
@@ -24,6 +25,12 @@ void PutClipboardText(const std::string& text) {
   fake_kit::Desktop& desktop = fake_kit::desktop();
   if (desktop.clipboard_held) throw Exception("Cannot open clipboard");
   desktop.clipboard = text;
+}
+
+void OpenInBrowser(const std::string& url) {
+  fake_kit::Desktop& desktop = fake_kit::desktop();
+  if (desktop.no_browser) throw Exception("Cannot open the web browser");
+  desktop.browsed.push_back(url);
 }
 
 bool ShowErrorBox(const std::string& title, const std::string& text) {

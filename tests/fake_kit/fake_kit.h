@@ -18,7 +18,9 @@
 // fonts (a FontSpec is stored as given, and any path "loads"); keys, and the focus
 // beyond which button Show() gives it; the clipboard's formats (one text, no
 // terminating NUL) and any owner but the "held" switch; the error box's icon and
-// modality (a box is recorded and counts as closed by OK at once); and a loop that
+// modality (a box is recorded and counts as closed by OK at once); the browser beyond
+// the addresses it was given and a switch for "none can be started"; the entry
+// dialog's layout (it is a record that the test's user acts on); and a loop that
 // waits: Run() returns when its queue is empty (see LoopRanDry).
 
 #include <functional>
@@ -26,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/kit/entry_dialog.h"
 #include "platform/kit/widgets.h"
 #include "position/line_list.h"
 
@@ -61,14 +64,50 @@ struct ErrorBox {
   bool operator==(const ErrorBox&) const = default;
 };
 
-// The desktop around the window: the clipboard, the error boxes shown and the fonts
-// loaded. A test sets clipboard_held to stand for another program holding the
-// clipboard open, so that PutClipboardText raises "Cannot open clipboard".
+// An entry dialog while it is shown, as the user meets it and acts on it.
+class EntryDialog {
+ public:
+  EntryDialog(platform::Form& owner_form, const platform::EntryDialogStyle& shown_style,
+              const std::string& first_text, const platform::EntryCheck& check)
+      : owner(&owner_form), style(shown_style), text(first_text), check_(check) {}
+
+  platform::Form* owner;
+  platform::EntryDialogStyle style;
+  std::string text;      // the entry's
+  bool selected = true;  // the entry's whole text is selected, as when shown
+  std::string message;   // the message line's
+  bool open = true;
+  bool accepted = false;  // closed by an accepted OK
+
+  // Typing replaces the selection, as in a real entry, or else adds to the text.
+  void Type(const std::string& typed);
+  // OK, by its button or Return: true when the dialog closed.
+  bool PressOk();
+  // Cancel, Escape or the close box.
+  void Cancel();
+
+ private:
+  platform::EntryCheck check_;
+};
+
+// The desktop around the window: the clipboard, the error boxes shown, the addresses
+// handed to the browser, the fonts loaded, and the user of entry dialogs. A test sets
+// clipboard_held to stand for another program holding the clipboard open, so that
+// PutClipboardText raises "Cannot open clipboard", and no_browser for a desktop where
+// no web browser can be started, so that OpenInBrowser raises "Cannot open the web
+// browser".
 struct Desktop {
   std::optional<std::string> clipboard;  // nothing until text is put there
   bool clipboard_held = false;
   std::vector<ErrorBox> error_boxes;      // in the order shown; each closed by OK at once
   std::vector<std::string> loaded_fonts;  // the paths given to LoadFontFile, in order
+  std::vector<std::string> browsed;       // the addresses given to OpenInBrowser, in order
+  bool no_browser = false;
+  // What the user does in an entry dialog once it shows; a dialog still open when this
+  // returns (or with none set) is closed as by its close box, since a real one would
+  // wait for the user.
+  std::function<void(EntryDialog&)> dialog_user;
+  std::vector<EntryDialog> dialogs;  // each as it was when it closed, in order
 };
 
 Desktop& desktop();

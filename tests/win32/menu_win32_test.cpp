@@ -40,7 +40,13 @@ class PopupMenuUser {
         GetWindowRect(popup, &place_);
         for (int item = 0; item < GetMenuItemCount(menu); ++item)
           entries_.push_back(Entry(menu, item));
-        for (WPARAM key : keys_) PostMessageA(popup, WM_KEYDOWN, key, 0);
+        // A letter comes as the character its key makes, which the menu matches
+        // against the access keys.
+        for (WPARAM key : keys_)
+          if (key >= 'A' && key <= 'Z')
+            PostMessageA(popup, WM_CHAR, key - 'A' + 'a', 0);
+          else
+            PostMessageA(popup, WM_KEYDOWN, key, 0);
         return;
       }
     });
@@ -94,15 +100,23 @@ class Win32MenuTest : public Win32WindowFixture {
   HWND Box() const { return Main::frmMain->reDiagram->native().hwnd; }
 
   // Opens the box's menu as a right click at (40, 40) in it does, or as the menu key
-  // and Shift+F10 do (no point), and uses it with `keys`.
-  enum class Opened { ByMouse, ByKeyboard };
+  // and Shift+F10 do (no point) in the box or with "Copy" focused, whose window passes
+  // the message on to the form, and uses it with `keys`.
+  enum class Opened { ByMouse, ByKeyboard, ByKeyboardOnAButton };
   std::vector<std::string> UseMenu(Opened how, std::vector<WPARAM> keys, RECT* place = nullptr) {
     PopupMenuUser user(std::move(keys));
     const LoopDeadline deadline(30000, [] { EndMenu(); });
     POINT at = {40, 40};
     ClientToScreen(Box(), &at);
-    SendMessageA(Box(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Box()),
+    HWND target =
+        how == Opened::ByKeyboardOnAButton ? Main::frmMain->btnCopy->native().hwnd : Box();
+    if (how == Opened::ByKeyboardOnAButton) SetFocus(target);
+    SendMessageA(target, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(target),
                  how == Opened::ByMouse ? MAKELPARAM(at.x, at.y) : static_cast<LPARAM>(-1));
+    // The focus is given back to the button.
+    if (how == Opened::ByKeyboardOnAButton) {
+      EXPECT_EQ(GetFocus(), target);
+    }
     if (place != nullptr) *place = user.Place();
     return user.Entries();
   }
@@ -118,8 +132,12 @@ std::vector<std::string> Expected(const std::string& number) {
           "-",
           "Select &All",
           "-",
-          "Copy FEN",
-          "Copy position number (" + number + ")"};
+          "Copy &FEN",
+          "Copy P&GN",
+          "Copy position &number (" + number + ")",
+          "-",
+          "G&o to position number...",
+          "Open on &lichess.org"};
 }
 
 struct Shown {
@@ -135,15 +153,17 @@ Shown Now(const TfrmMain& form) {
   return {form.reDiagram->Lines(), *form.FLineList, form.FTextShown, back_rank};
 }
 
-TEST_F(Win32MenuTest, KeepsTheEditsItemsAndAddsTheTwoAfterASeparator) {
+TEST_F(Win32MenuTest, KeepsTheEditsItemsAndAddsTheFiveAfterASeparator) {
   TfrmMain& form = Create({1, 2, 2, 1, 2});  // RNBQKBNR
   platform::PutClipboardText("earlier");     // Paste stays grayed: the box is read-only
   EXPECT_EQ(UseMenu(Opened::ByMouse, {}), Expected("518"));
-  RECT place;
-  EXPECT_EQ(UseMenu(Opened::ByKeyboard, {}, &place), Expected("518"));
   RECT box;
   GetWindowRect(Box(), &box);
-  EXPECT_TRUE(PtInRect(&box, POINT{place.left, place.top}));  // at the caret, in the box
+  for (Opened how : {Opened::ByKeyboard, Opened::ByKeyboardOnAButton}) {
+    RECT place;
+    EXPECT_EQ(UseMenu(how, {}, &place), Expected("518"));
+    EXPECT_TRUE(PtInRect(&box, POINT{place.left, place.top}));  // at the caret, in the box
+  }
 
   // The label follows the position shown when the menu opens, in either view.
   form.btnSwitch->Click();
@@ -175,7 +195,7 @@ TEST_P(Win32MenuItem, PutsItsTextOnTheClipboardAndChangesNothing) {
   for (int view = 0; view < 2; ++view) {
     if (view == 1) form.btnSwitch->Click();
     const Shown before = Now(form);
-    for (Opened how : {Opened::ByMouse, Opened::ByKeyboard}) {
+    for (Opened how : {Opened::ByMouse, Opened::ByKeyboard, Opened::ByKeyboardOnAButton}) {
       platform::PutClipboardText("earlier");
       UseMenu(how, GetParam().keys);
       EXPECT_EQ(ClipboardBytes(), GetParam().copied);
@@ -186,16 +206,25 @@ TEST_P(Win32MenuItem, PutsItsTextOnTheClipboardAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Items, Win32MenuItem,
-    testing::Values(ItemCase{"NumberOrdinary", {VK_UP, VK_RETURN}, {1, 2, 2, 1, 2}, "518"},
-                    ItemCase{"NumberFirst", {VK_UP, VK_RETURN}, {0, 0, 0, 0, 0}, "0"},
-                    ItemCase{"FenOrdinary",
-                             {VK_UP, VK_UP, VK_RETURN},
-                             {1, 2, 2, 3, 1},
-                             "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"},
-                    ItemCase{"FenNumber534",
-                             {VK_UP, VK_UP, VK_RETURN},
-                             {1, 2, 3, 3, 1},
-                             "rnbkqbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBKQBNR w KQkq - 0 1"}),
+    testing::Values(
+        ItemCase{"NumberOrdinary", {VK_UP, VK_UP, VK_UP, VK_RETURN}, {1, 2, 2, 1, 2}, "518"},
+        ItemCase{"NumberFirstByItsAccessKey", {'N'}, {0, 0, 0, 0, 0}, "0"},
+        ItemCase{"FenOrdinary",
+                 {VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_RETURN},
+                 {1, 2, 2, 3, 1},
+                 "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"},
+        ItemCase{"FenNumber534ByItsAccessKey",
+                 {'F'},
+                 {1, 2, 3, 3, 1},
+                 "rnbkqbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBKQBNR w KQkq - 0 1"},
+        ItemCase{"PgnByItsAccessKey",
+                 {'G'},
+                 {1, 2, 2, 3, 1},
+                 "[Event \"?\"]\r\n[Site \"?\"]\r\n[Date \"????.??.??\"]\r\n"
+                 "[Round \"?\"]\r\n[White \"?\"]\r\n[Black \"?\"]\r\n"
+                 "[Result \"*\"]\r\n[Variant \"Chess960\"]\r\n[SetUp \"1\"]\r\n"
+                 "[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\"]"
+                 "\r\n\r\n*\r\n"}),
     [](const testing::TestParamInfo<ItemCase>& instance) { return instance.param.name; });
 
 TEST_F(Win32MenuTest, AHeldClipboardIsShownAndTheWindowGoesOn) {
@@ -205,7 +234,7 @@ TEST_F(Win32MenuTest, AHeldClipboardIsShownAndTheWindowGoesOn) {
   {
     ClipboardHolder holder;
     for (const std::vector<WPARAM>& keys :
-         {std::vector<WPARAM>{VK_UP, VK_RETURN}, std::vector<WPARAM>{VK_UP, VK_UP, VK_RETURN}}) {
+         {std::vector<WPARAM>{'N'}, std::vector<WPARAM>{'F'}, std::vector<WPARAM>{'G'}}) {
       MessageBoxCloser closer("Quorvale");
       UseMenu(Opened::ByMouse, keys);
       ASSERT_TRUE(closer.Seen());
@@ -214,15 +243,16 @@ TEST_F(Win32MenuTest, AHeldClipboardIsShownAndTheWindowGoesOn) {
   }
   EXPECT_EQ(ClipboardBytes(), "earlier");
   EXPECT_EQ(Now(form), before);
-  UseMenu(Opened::ByMouse, {VK_UP, VK_RETURN});
+  UseMenu(Opened::ByMouse, {VK_UP, VK_UP, VK_UP, VK_RETURN});
   EXPECT_EQ(ClipboardBytes(), "518");
 }
 
 TEST_F(Win32MenuTest, TheEditsOwnItemsActOnTheBox) {
   TfrmMain& form = Create({1, 2, 2, 1, 2});
   const Shown before = Now(form);
-  // Select All (the fourth item from the end), then Copy: the box's whole text.
-  UseMenu(Opened::ByMouse, {VK_UP, VK_UP, VK_UP, VK_RETURN});
+  // Select All (the item before the first of our separators), then Copy: the box's
+  // whole text.
+  UseMenu(Opened::ByMouse, {VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_RETURN});
   DWORD start = 1, end = 0;
   SendMessageA(Box(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   EXPECT_EQ(start, 0u);

@@ -27,7 +27,9 @@ std::vector<std::string> Entries(const QMenu& menu) {
   return entries;
 }
 
-enum class Opened { ByMouse, ByMenuKey, ByShiftF10 };
+// The keys from a focused button: Qt hands the key, and the menu key's context menu
+// event, to the focused widget first.
+enum class Opened { ByMouse, ByMenuKey, ByShiftF10, ByMenuKeyOnAButton, ByShiftF10OnAButton };
 
 // Opens the box's context menu as a right click in it or the menu key does, reads it
 // once it shows, then presses `keys` on it (Escape when none chose an item).
@@ -44,7 +46,10 @@ std::vector<std::string> UseContextMenu(platform::Memo& memo, Opened how,
     seen = Entries(*menu);
     if (keys.empty()) keys.push_back(Qt::Key_Escape);
     for (Qt::Key key : keys) {
-      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+      // A letter carries its text, which the menu matches against the access keys.
+      const QString text =
+          key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key - Qt::Key_A + 'a')) : QString();
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
       QApplication::sendEvent(menu, &press);
     }
   });
@@ -59,15 +64,19 @@ std::vector<std::string> UseContextMenu(platform::Memo& memo, Opened how,
     if (popup != nullptr) popup->close();
   });
   deadline.start(10000);
-  if (how == Opened::ByShiftF10) {
+  QWidget* button = Main::frmMain->btnCopy->native().widget;
+  const bool on_button = how == Opened::ByMenuKeyOnAButton || how == Opened::ByShiftF10OnAButton;
+  if (how == Opened::ByShiftF10 || how == Opened::ByShiftF10OnAButton) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier);
-    QApplication::sendEvent(box, &press);
+    QApplication::sendEvent(on_button ? button : box, &press);
     return seen;
   }
   // Qt turns a right click into this event for the box's viewport, and the menu key
-  // into one for the focused box.
+  // into one for the focused widget.
   const QPoint at(40, 40);
-  QWidget* target = how == Opened::ByMouse ? box->viewport() : static_cast<QWidget*>(box);
+  QWidget* target = how == Opened::ByMouse ? box->viewport()
+                    : on_button            ? button
+                                           : static_cast<QWidget*>(box);
   QContextMenuEvent event(
       how == Opened::ByMouse ? QContextMenuEvent::Mouse : QContextMenuEvent::Keyboard, at,
       target->mapToGlobal(at));
@@ -78,7 +87,9 @@ std::vector<std::string> UseContextMenu(platform::Memo& memo, Opened how,
 std::vector<std::string> ExpectedEntries(QPlainTextEdit* box, const std::string& number) {
   const std::unique_ptr<QMenu> own(box->createStandardContextMenu());
   std::vector<std::string> entries = Entries(*own);
-  entries.insert(entries.end(), {"-", "Copy FEN", "Copy position number (" + number + ")"});
+  entries.insert(entries.end(),
+                 {"-", "Copy &FEN", "Copy P&GN", "Copy position &number (" + number + ")", "-",
+                  "G&o to position number...", "Open on &lichess.org"});
   return entries;
 }
 
@@ -101,14 +112,15 @@ Shown Now(const TfrmMain& form) {
           back_rank};
 }
 
-TEST_F(WindowTest, ContextMenuKeepsTheEditorsItemsAndAddsTheTwoAfterASeparator) {
+TEST_F(WindowTest, ContextMenuKeepsTheEditorsItemsAndAddsTheFiveAfterASeparator) {
   TfrmMain& form = Create(Font::Present);
   QPlainTextEdit* box = form.reDiagram->native().widget;
   {
     ScriptedDraws script({1, 2, 2, 1, 2});  // RNBQKBNR
     form.btnNext->Click();
   }
-  for (Opened how : {Opened::ByMouse, Opened::ByMenuKey, Opened::ByShiftF10})
+  for (Opened how : {Opened::ByMouse, Opened::ByMenuKey, Opened::ByShiftF10,
+                     Opened::ByMenuKeyOnAButton, Opened::ByShiftF10OnAButton})
     EXPECT_EQ(UseContextMenu(*form.reDiagram, how, {}), ExpectedEntries(box, "518"));
   // Nothing is selected yet, so the editor's Copy is off.
   EXPECT_EQ(ExpectedEntries(box, "518").front().rfind("(off) &Copy", 0), 0u);
@@ -145,7 +157,8 @@ TEST_P(ContextMenuItem, PutsItsTextOnTheClipboardAndChangesNothing) {
   for (int view = 0; view < 2; ++view) {
     if (view == 1) form.btnSwitch->Click();  // the text view
     const Shown before = Now(form);
-    for (Opened how : {Opened::ByMouse, Opened::ByMenuKey, Opened::ByShiftF10}) {
+    for (Opened how : {Opened::ByMouse, Opened::ByMenuKey, Opened::ByShiftF10,
+                       Opened::ByMenuKeyOnAButton, Opened::ByShiftF10OnAButton}) {
       QGuiApplication::clipboard()->setText("earlier");
       UseContextMenu(*form.reDiagram, how, GetParam().keys);
       EXPECT_EQ(Clipboard(), GetParam().copied);
@@ -157,24 +170,36 @@ TEST_P(ContextMenuItem, PutsItsTextOnTheClipboardAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Items, ContextMenuItem,
     testing::Values(
-        ItemCase{"NumberOrdinary", {Qt::Key_Up, Qt::Key_Return}, {1, 2, 2, 1, 2}, "518"},
-        ItemCase{"NumberFirst", {Qt::Key_Up, Qt::Key_Return}, {0, 0, 0, 0, 0}, "0"},
+        ItemCase{"NumberOrdinary",
+                 {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Return},
+                 {1, 2, 2, 1, 2},
+                 "518"},
+        ItemCase{"NumberFirstByItsAccessKey", {Qt::Key_N}, {0, 0, 0, 0, 0}, "0"},
         ItemCase{"FenOrdinary",
-                 {Qt::Key_Up, Qt::Key_Up, Qt::Key_Return},
+                 {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Return},
                  {1, 2, 2, 3, 1},
                  "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"},
-        ItemCase{"FenLast",
-                 {Qt::Key_Up, Qt::Key_Up, Qt::Key_Return},
+        ItemCase{"FenLastByItsAccessKey",
+                 {Qt::Key_F},
                  {3, 3, 5, 4, 3},
-                 "rkrnnqbb/pppppppp/8/8/8/8/PPPPPPPP/RKRNNQBB w KQkq - 0 1"}),
+                 "rkrnnqbb/pppppppp/8/8/8/8/PPPPPPPP/RKRNNQBB w KQkq - 0 1"},
+        ItemCase{
+            "PgnByItsAccessKey",
+            {Qt::Key_G},
+            {1, 2, 2, 3, 1},
+            "[Event \"?\"]\r\n[Site \"?\"]\r\n[Date \"????.??.??\"]\r\n[Round \"?\"]\r\n"
+            "[White \"?\"]\r\n[Black \"?\"]\r\n[Result \"*\"]\r\n"
+            "[Variant \"Chess960\"]\r\n[SetUp \"1\"]\r\n"
+            "[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\"]\r\n\r\n*\r\n"}),
     [](const testing::TestParamInfo<ItemCase>& instance) { return instance.param.name; });
 
 TEST_F(WindowTest, TheEditorsOwnItemsStillWork) {
   TfrmMain& form = Create(Font::Missing);
   const Shown before = Now(form);
-  // Select All is the item before the separator; Copy then takes the whole box.
-  UseContextMenu(*form.reDiagram, Opened::ByMouse,
-                 {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Return});
+  // Select All is the item before the first separator; Copy then takes the whole box.
+  UseContextMenu(
+      *form.reDiagram, Opened::ByMouse,
+      {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Return});
   QGuiApplication::clipboard()->setText("earlier");
   UseContextMenu(*form.reDiagram, Opened::ByMouse, {Qt::Key_Down, Qt::Key_Return});
   std::string joined;

@@ -9,46 +9,15 @@
 #include "../e2e/x11.h"
 #include "position/numbering.h"
 #include "wine_prefix.h"
+#include "wine_program.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using namespace e2e;
+using wine::WineMenu;
 using wine::WinePrefix;
 using wine::WineTest;
-
-class WineMenu {
- public:
-  explicit WineMenu(WinePrefix::Font font) : wine_(font), pid_(wine_.Start({})) {
-    window_ = WaitForWindow(" Quorvale", 90s);
-  }
-
-  const std::string& window() const { return window_; }
-  WinePrefix& wine() { return wine_; }
-  pid_t pid() const { return pid_; }
-
-  // The CF_TEXT bytes before their terminating NUL.
-  std::string Clipboard() { return wine_.ClipboardBytes(); }
-
-  // Clicks "Copy" and returns the shown lines once they reached the clipboard.
-  std::string Copied() { return wine_.CopiedText(window_); }
-
-  // Chooses an item from the box's menu and returns what reached the clipboard. "Copy"
-  // first puts the shown lines there, so the item's text shows as a change.
-  std::string FromMenu(const std::string& shown, MenuBy how, const std::vector<std::string>& keys) {
-    const std::string lines = Copied();
-    if (lines != shown) return "<Copy did not put the shown lines: " + lines + ">";
-    const std::string menu = OpenBoxMenu(window_, how);
-    if (menu.empty()) return "<no menu after " + std::string(Name(how)) + ">";
-    if (!ChooseWithKeys(menu, keys)) return "<the menu stayed open>";
-    return WaitForChange(lines, [this] { return Clipboard(); });
-  }
-
- private:
-  WinePrefix wine_;
-  pid_t pid_;
-  std::string window_;
-};
 
 TEST_F(WineTest, ContextMenuCopiesTheShownPositionsFenAndNumberInBothViewsAndAfterNext) {
   WineMenu program(WinePrefix::Font::Present);

@@ -57,14 +57,19 @@ class WinePrefix {
             "WINEDLLOVERRIDES=winemenubuilder.exe=d"};
   }
 
-  // Starts quorvale.exe with the arguments wine passes on.
-  pid_t Start(const std::vector<std::string>& arguments) { return StartExe(Exe(), arguments); }
+  // Starts quorvale.exe with the arguments wine passes on; `env` joins Env().
+  pid_t Start(const std::vector<std::string>& arguments, const std::vector<std::string>& env = {}) {
+    return StartExe(Exe(), arguments, env);
+  }
 
   // Starts a Windows program (a Unix path, or a path in the prefix such as C:\...).
-  pid_t StartExe(const std::string& exe, const std::vector<std::string>& arguments) {
+  pid_t StartExe(const std::string& exe, const std::vector<std::string>& arguments,
+                 const std::vector<std::string>& env = {}) {
     std::vector<std::string> argv = {"wine", exe};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    return e2e::Start({.argv = argv, .cwd = dir_.path(), .env = e2e::TestEnvironment(Env())});
+    std::vector<std::string> all = Env();
+    all.insert(all.end(), env.begin(), env.end());
+    return e2e::Start({.argv = argv, .cwd = dir_.path(), .env = e2e::TestEnvironment(all)});
   }
 
   // Starts quorvale.exe as Start does, after the bash commands `setup`, which change what

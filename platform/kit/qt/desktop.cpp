@@ -1,22 +1,33 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QString>
+#include <QUrl>
 
 #include <fstream>
 #include <iterator>
 
 #include "platform/kit/desktop.h"
 #include "platform/kit/qt/latin1.h"
+#include "platform/os/exception.h"
 
 namespace platform {
 
 // X11's clipboard cannot be held open by another program, so this never fails here.
 void PutClipboardText(const std::string& text) {
   QGuiApplication::clipboard()->setText(Latin1(text), QClipboard::Clipboard);
+}
+
+// Qt's desktop services start the desktop's URL handler (xdg-open, or else the
+// browser in BROWSER or one of the usual ones found on PATH) and say whether one
+// started.
+void OpenInBrowser(const std::string& url) {
+  if (!QDesktopServices::openUrl(QUrl(Latin1(url), QUrl::StrictMode)))
+    throw Exception("Cannot open the web browser");
 }
 
 // The toolkit runs only where its display could be reached, so the box can be shown.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
@@ -71,14 +72,19 @@ void Place(QWidget* widget, const Bounds& b) {
 
 // Context menu of a text box: the read-only editor's own menu, then a separator and
 // the program's items, with captions as they stand once OnContextPopup has run. The
-// program's item runs after the menu has closed, as a button's click would.
+// program's item runs after the menu has closed, as a button's click would. Qt gives
+// the focus back to the widget that had it once the menu has closed.
 void ShowContextMenu(Memo& memo, QPlainTextEdit* box, const QPoint& at) {
   memo.ContextPopup();
   const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
   menu->addSeparator();
   std::vector<std::pair<QAction*, MenuItem*>> items;
-  for (const std::unique_ptr<MenuItem>& item : memo.MenuItems())
-    items.emplace_back(menu->addAction(Latin1(item->Caption())), item.get());
+  for (const std::unique_ptr<MenuItem>& item : memo.MenuItems()) {
+    if (item->IsSeparator())
+      menu->addSeparator();
+    else
+      items.emplace_back(menu->addAction(Latin1(item->Caption())), item.get());
+  }
   // A scroll area reports the menu's place in its viewport's coordinates.
   QAction* chosen = menu->exec(box->viewport()->mapToGlobal(at));
   for (const auto& [action, item] : items)
@@ -86,26 +92,34 @@ void ShowContextMenu(Memo& memo, QPlainTextEdit* box, const QPoint& at) {
 }
 
 // Shift+F10 opens a context menu on Windows and in most desktops, but Qt turns only the
-// menu key into one; the box takes the other itself, at its caret.
+// menu key into one.
+bool IsShiftF10(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto* key = static_cast<const QKeyEvent*>(event);
+  return key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
+}
+
+// The text box's menu from the keyboard opens where Qt opens a keyboard menu for it:
+// at its text cursor.
+void ShowContextMenuAtCursor(Memo& memo) {
+  QPlainTextEdit* box = memo.native().widget;
+  ShowContextMenu(memo, box, box->cursorRect().center());
+}
+
+// The box takes Shift+F10 itself while it has the focus.
 class ShiftF10Opens : public QObject {
  public:
-  ShiftF10Opens(Memo& memo, QPlainTextEdit* box) : QObject(box), memo_(memo), box_(box) {}
+  ShiftF10Opens(Memo& memo, QPlainTextEdit* box) : QObject(box), memo_(memo) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      const auto* key = static_cast<QKeyEvent*>(event);
-      if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
-        ShowContextMenu(memo_, box_, box_->cursorRect().center());
-        return true;
-      }
-    }
-    return QObject::eventFilter(watched, event);
+    if (!IsShiftF10(event)) return QObject::eventFilter(watched, event);
+    ShowContextMenuAtCursor(memo_);
+    return true;
   }
 
  private:
   Memo& memo_;
-  QPlainTextEdit* box_;
 };
 
 }  // namespace
@@ -128,6 +142,18 @@ void QtFormWidget::CentreOnScreen() {
 }
 
 bool QtFormWidget::event(QEvent* event) {
+  // A button ignores the menu key's context menu event and Shift+F10, and both then
+  // come to the form: the window has one menu, the text box's, which the keyboard
+  // opens from wherever the focus is. The box itself is no tab stop, so this is the
+  // only way the keyboard reaches its menu.
+  const bool keyboard_menu =
+      (event->type() == QEvent::ContextMenu &&
+       static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) ||
+      IsShiftF10(event);
+  if (keyboard_menu && menu_box_ != nullptr) {
+    ShowContextMenuAtCursor(*menu_box_);
+    return true;
+  }
   // The frame's size is known only once the window manager has framed the window: it
   // moves the window into its frame, paints and activates it. Without a window manager
   // there is no frame, and the first centring stands.
@@ -258,7 +284,9 @@ Form::~Form() {
   delete native_->widget;
 }
 
-void Form::Added(Memo&) {}
+void Form::Added(Memo& memo) {
+  native_->widget->SetMenuBox(memo);
+}
 
 void Form::Added(Button&) {
   for (std::size_t i = 1; i < tab_stops_.size(); ++i)

@@ -1,5 +1,9 @@
 #include <windows.h>
 
+// These need windows.h first.
+#include <objbase.h>
+#include <shellapi.h>
+
 #include <cstring>
 
 #include "platform/kit/desktop.h"
@@ -27,6 +31,23 @@ void PutClipboardText(const std::string& text) {
     if (!SetClipboardData(CF_TEXT, memory)) GlobalFree(memory);
   }
   CloseClipboard();
+}
+
+// The shell's open verb starts the handler registered for the address's scheme, the
+// user's web browser for https. Handlers may be COM objects, so the thread joins an
+// apartment first, as the shell asks. The shell shows no box of its own: the program
+// shows one when nothing could be started.
+void OpenInBrowser(const std::string& url) {
+  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+  SHELLEXECUTEINFOA execute{};
+  execute.cbSize = sizeof execute;
+  execute.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
+  execute.lpVerb = "open";
+  execute.lpFile = url.c_str();
+  execute.nShow = SW_SHOWNORMAL;
+  const bool started = ShellExecuteExA(&execute) != FALSE;
+  if (SUCCEEDED(com)) CoUninitialize();
+  if (!started) throw Exception("Cannot open the web browser");
 }
 
 bool ShowErrorBox(const std::string& title, const std::string& text) {

@@ -64,20 +64,27 @@ COLORREF ToColorRef(SystemColor color) {
   return 0;
 }
 
-std::string WindowText(HWND hwnd) {
-  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 template <typename T>
 T* Owner(HWND hwnd) {
   return reinterpret_cast<T*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
 }
 
+void ShowContextMenu(Memo& memo, HWND edit, LPARAM at, bool focus_box);
+
 LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
+    case WM_CONTEXTMENU:
+      // A focused button passes Shift+F10 and the menu key (no point: -1) on to the
+      // form: the window has one menu, the text box's, which the keyboard opens from
+      // wherever the focus is. The box is no tab stop, so this is the only way the
+      // keyboard reaches its menu. A right click on a button opens nothing, as before.
+      if (Form* form = Owner<Form>(hwnd); form != nullptr && lparam == -1) {
+        if (Memo* memo = form->native().menu_box) {
+          ShowContextMenu(*memo, memo->native().hwnd, lparam, /*focus_box=*/false);
+          return 0;
+        }
+      }
+      break;
     case WM_COMMAND:
       if (HIWORD(wparam) == BN_CLICKED && lparam != 0) {
         if (Button* button = Owner<Button>(reinterpret_cast<HWND>(lparam))) {
@@ -169,8 +176,12 @@ POINT ContextMenuPoint(HWND edit, LPARAM at) {
   return point;
 }
 
-void ShowContextMenu(Memo& memo, HWND edit, LPARAM at) {
-  if (GetFocus() != edit) SetFocus(edit);
+// A right click and the keyboard in the box give it the focus, as the EDIT's own menu
+// does; from elsewhere the focus stays where it is and is given back there once the
+// menu has closed, before the chosen item runs.
+void ShowContextMenu(Memo& memo, HWND edit, LPARAM at, bool focus_box) {
+  HWND had_focus = GetFocus();
+  if (focus_box && had_focus != edit) SetFocus(edit);
   memo.ContextPopup();
   DWORD start = 0, end = 0;
   SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
@@ -208,13 +219,16 @@ void ShowContextMenu(Memo& memo, HWND edit, LPARAM at) {
     add(i + 1, edit_items[i].caption, edit_items[i].enabled);
   const auto& items = memo.MenuItems();
   for (std::size_t i = 0; i < items.size(); ++i)
-    add(kFirstProgramItem + static_cast<UINT>(i), items[i]->Caption().c_str(), true);
+    add(kFirstProgramItem + static_cast<UINT>(i),
+        items[i]->IsSeparator() ? nullptr : items[i]->Caption().c_str(), true);
 
   const POINT point = ContextMenuPoint(edit, at);
   const auto chosen = static_cast<UINT>(
       TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, point.x,
                      point.y, 0, edit, nullptr));
   DestroyMenu(menu);
+  if (!focus_box && had_focus != nullptr && IsWindow(had_focus) && GetFocus() != had_focus)
+    SetFocus(had_focus);
   if (chosen >= kFirstProgramItem) {
     if (chosen - kFirstProgramItem < items.size()) items[chosen - kFirstProgramItem]->Click();
   } else if (chosen >= 1 && chosen <= std::size(edit_items)) {
@@ -231,7 +245,7 @@ void ShowContextMenu(Memo& memo, HWND edit, LPARAM at) {
 LRESULT CALLBACK MemoProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                           DWORD_PTR memo) {
   if (message == WM_CONTEXTMENU) {
-    ShowContextMenu(*reinterpret_cast<Memo*>(memo), hwnd, lparam);
+    ShowContextMenu(*reinterpret_cast<Memo*>(memo), hwnd, lparam, /*focus_box=*/true);
     return 0;
   }
   LRESULT result = DefSubclassProc(hwnd, message, wparam, lparam);
@@ -240,6 +254,13 @@ LRESULT CALLBACK MemoProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
 }
 
 }  // namespace
+
+std::string WindowText(HWND hwnd) {
+  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
 
 FontSpec DescribeFont(HFONT font) {
   LOGFONTA log{};
@@ -395,6 +416,7 @@ Form::~Form() {
 }
 
 void Form::Added(Memo& memo) {
+  if (native_->menu_box == nullptr) native_->menu_box = &memo;
   SetWindowPos(memo.native().hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/kit/widgets.h"
@@ -18,6 +19,9 @@ struct Form::Native {
   int dpi = 96;
   std::vector<Button*> buttons;
   HWND focus = nullptr;  // the control that had the focus when the form was last active
+  // The text box whose context menu Shift+F10 and the menu key open while a button
+  // has the focus.
+  Memo* menu_box = nullptr;
 };
 
 struct Memo::Native {
@@ -37,6 +41,9 @@ struct Button::Native {
 // clicks the focused button, however it got the focus (Space is the button's own).
 // True when the message was used up.
 bool HandleButtonKey(const Form& form, const MSG& message);
+
+// A window's text, as single bytes of the system's code page.
+std::string WindowText(HWND hwnd);
 
 // The face name, size in points and boldness of a font handle, at the screen's
 // resolution.

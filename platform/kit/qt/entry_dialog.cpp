@@ -1,0 +1,68 @@
+#include "platform/kit/entry_dialog.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/kit/qt/latin1.h"
+#include "platform/kit/qt/widgets.h"
+
+namespace platform {
+
+// A QDialog of the form's widget: Qt centres it on the form, keeps it above it and
+// gives the focus back to the form's focused widget when it closes. The buttons are
+// laid out here, not by a QDialogButtonBox, which would put Cancel first on some
+// desktops.
+bool ShowEntryDialog(Form& owner, const EntryDialogStyle& style, const std::string& text,
+                     const EntryCheck& check) {
+  QDialog dialog(owner.native().widget, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  dialog.setWindowTitle(Latin1(style.caption));
+  dialog.setWindowModality(Qt::ApplicationModal);
+
+  auto* prompt = new QLabel(Latin1(style.prompt), &dialog);
+  auto* entry = new QLineEdit(Latin1(text), &dialog);
+  prompt->setBuddy(entry);
+  auto* message = new QLabel(&dialog);
+  message->setTextFormat(Qt::PlainText);
+  auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+  auto* cancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
+  ok->setDefault(true);  // Return in the entry
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(prompt);
+  layout->addWidget(entry);
+  layout->addWidget(message);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  // The message line keeps its room while empty, so the dialog does not grow under
+  // the user's pointer when a message appears.
+  message->setMinimumHeight(message->fontMetrics().height());
+  QWidget::setTabOrder(entry, ok);
+  QWidget::setTabOrder(ok, cancel);
+
+  QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+  QObject::connect(ok, &QPushButton::clicked, &dialog, [&] {
+    const std::string problem = check(Bytes(entry->text()));
+    if (problem.empty()) {
+      dialog.accept();
+      return;
+    }
+    message->setText(Latin1(problem));
+    entry->selectAll();
+    entry->setFocus();
+  });
+
+  entry->selectAll();
+  entry->setFocus();
+  return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace platform

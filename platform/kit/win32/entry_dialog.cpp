@@ -1,0 +1,142 @@
+#include "platform/kit/entry_dialog.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/kit/win32/widgets.h"
+
+namespace platform {
+namespace {
+
+// Control ids; the buttons are the dialog's own IDOK and IDCANCEL, which Return,
+// Escape and the close box send.
+constexpr WORD kPromptId = 200, kEntryId = 201, kMessageId = 202;
+
+// A dialog template in memory, so that the kit needs no resource script of the
+// program's: DLGTEMPLATE and its DLGITEMTEMPLATEs with the variable-length parts
+// after each, in units of the dialog's font. Strings are left empty and set once the
+// dialog exists, from the program's single-byte texts.
+class DialogTemplate {
+ public:
+  DialogTemplate(DWORD style, short width, short height, const wchar_t* font, WORD points) {
+    Dword(style);
+    Dword(0);             // extended style
+    words_.push_back(0);  // the number of items, counted as they are added
+    for (short v : {short{0}, short{0}, width, height}) words_.push_back(static_cast<WORD>(v));
+    words_.push_back(0);  // no menu
+    words_.push_back(0);  // the standard dialog class
+    words_.push_back(0);  // title
+    words_.push_back(points);
+    for (const wchar_t* c = font; *c != L'\0'; ++c) words_.push_back(static_cast<WORD>(*c));
+    words_.push_back(0);
+  }
+
+  // `window_class` is a predefined class's atom: 0x80 button, 0x81 edit, 0x82 static.
+  void Add(DWORD style, short x, short y, short width, short height, WORD id, WORD window_class) {
+    if (words_.size() % 2 != 0) words_.push_back(0);  // each item starts on a DWORD
+    Dword(style | WS_CHILD | WS_VISIBLE);
+    Dword(0);
+    for (short v : {x, y, width, height}) words_.push_back(static_cast<WORD>(v));
+    words_.push_back(id);
+    words_.push_back(0xFFFF);
+    words_.push_back(window_class);
+    words_.push_back(0);  // text
+    words_.push_back(0);  // no creation data
+    ++words_[4];
+  }
+
+  const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
+
+ private:
+  void Dword(DWORD value) {
+    words_.push_back(LOWORD(value));
+    words_.push_back(HIWORD(value));
+  }
+  std::vector<WORD> words_;  // new[] storage: aligned for the DWORDs
+};
+
+struct Dialog {
+  const EntryDialogStyle& style;
+  const std::string& text;
+  const EntryCheck& check;
+  HWND owner;
+};
+
+void SelectEntry(HWND dialog) {
+  HWND entry = GetDlgItem(dialog, kEntryId);
+  SendMessageA(entry, EM_SETSEL, 0, -1);
+  SetFocus(entry);
+}
+
+// Over the middle of the owner, as a dialog of the form's own.
+void CentreOnOwner(HWND dialog, HWND owner) {
+  RECT outer, inner;
+  GetWindowRect(owner, &outer);
+  GetWindowRect(dialog, &inner);
+  const int width = inner.right - inner.left, height = inner.bottom - inner.top;
+  SetWindowPos(dialog, nullptr, outer.left + (outer.right - outer.left - width) / 2,
+               outer.top + (outer.bottom - outer.top - height) / 2, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_INITDIALOG: {
+      SetWindowLongPtrA(dialog, DWLP_USER, lparam);
+      const Dialog& shown = *reinterpret_cast<const Dialog*>(lparam);
+      SetWindowTextA(dialog, shown.style.caption.c_str());
+      SetDlgItemTextA(dialog, kPromptId, shown.style.prompt.c_str());
+      SetDlgItemTextA(dialog, kEntryId, shown.text.c_str());
+      SetDlgItemTextA(dialog, IDOK, "OK");
+      SetDlgItemTextA(dialog, IDCANCEL, "Cancel");
+      CentreOnOwner(dialog, shown.owner);
+      SelectEntry(dialog);
+      return FALSE;  // the focus is set
+    }
+    case WM_COMMAND: {
+      const auto* shown = reinterpret_cast<const Dialog*>(GetWindowLongPtrA(dialog, DWLP_USER));
+      if (shown == nullptr) break;
+      if (LOWORD(wparam) == IDOK) {
+        const std::string problem = shown->check(WindowText(GetDlgItem(dialog, kEntryId)));
+        if (problem.empty()) {
+          EndDialog(dialog, IDOK);
+        } else {
+          SetDlgItemTextA(dialog, kMessageId, problem.c_str());
+          SelectEntry(dialog);
+        }
+        return TRUE;
+      }
+      if (LOWORD(wparam) == IDCANCEL) {
+        EndDialog(dialog, IDCANCEL);
+        return TRUE;
+      }
+      break;
+    }
+  }
+  return FALSE;
+}
+
+}  // namespace
+
+// The classic modal dialog: its owner is disabled while it shows, and the form gives
+// the focus back to its control when it is active again.
+bool ShowEntryDialog(Form& owner, const EntryDialogStyle& style, const std::string& text,
+                     const EntryCheck& check) {
+  constexpr WORD kButton = 0x80, kEdit = 0x81, kStatic = 0x82;
+  DialogTemplate form(DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU, 160, 70,
+                      L"MS Sans Serif", 8);
+  form.Add(SS_LEFT | SS_NOPREFIX, 7, 7, 146, 9, kPromptId, kStatic);
+  form.Add(ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 7, 18, 146, 12, kEntryId, kEdit);
+  form.Add(SS_LEFT | SS_NOPREFIX, 7, 34, 146, 9, kMessageId, kStatic);
+  form.Add(BS_DEFPUSHBUTTON | WS_TABSTOP, 49, 49, 50, 14, IDOK, kButton);
+  form.Add(BS_PUSHBUTTON | WS_TABSTOP, 103, 49, 50, 14, IDCANCEL, kButton);
+  Dialog shown{style, text, check, owner.native().hwnd};
+  const INT_PTR result =
+      DialogBoxIndirectParamA(GetModuleHandleA(nullptr), form.Get(), owner.native().hwnd,
+                              DialogProc, reinterpret_cast<LPARAM>(&shown));
+  return result == IDOK;
+}
+
+}  // namespace platform

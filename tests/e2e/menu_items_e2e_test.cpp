@@ -1,0 +1,101 @@
+// The text box's menu items that do more than copy, on the real program in a real X
+// server: the "Go to position" dialog typed into, "Copy PGN" read raw from the
+// clipboard and by an independent chess library, "Open on lichess.org" through the
+// desktop's URL handler, and the menu from the keyboard with a button focused.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "../support/temp_dir.h"
+#include "menu_scenarios.h"
+#include "session.h"
+
+namespace {
+
+using namespace e2e;
+using namespace std::chrono_literals;
+
+const Clipboard kClipboard = [] { return ClipboardText(); };
+
+// Names under which Qt's desktop services look for a browser besides xdg-open.
+const std::vector<std::string> kBrowserVariables = {"BROWSER", "DEFAULT_BROWSER"};
+
+struct GoToCase {
+  const char* name;
+  Session::Font font;
+  void (*walk)(RunningWindow&);
+};
+
+void PrintTo(const GoToCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class GoToDialog : public testing::TestWithParam<GoToCase> {};
+
+TEST_P(GoToDialog, Walk) {
+  Session session({}, GetParam().font);
+  ASSERT_FALSE(session.WaitForMainWindow().empty());
+  GetParam().walk(session);
+  session.Click(Main::layout::kExitButton);
+  EXPECT_EQ(session.ExitCode(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu, GoToDialog,
+    testing::Values(GoToCase{"ToEachNumberInBothViews", Session::Font::Present,
+                             ExpectGoToEachNumberInBothViews},
+                    GoToCase{
+                        "BadEntriesChangeNothing", Session::Font::Missing,
+                        [](RunningWindow& p) { ExpectBadEntriesChangeNothing(p, kClipboard); }},
+                    GoToCase{"CancelChangesNothing", Session::Font::Present,
+                             [](RunningWindow& p) { ExpectCancelChangesNothing(p, kClipboard); }},
+                    GoToCase{"NextAfterAJumpDrawsAgain", Session::Font::Missing,
+                             ExpectNextAfterAJumpDrawsAgain},
+                    GoToCase{"KeyboardOpensTheMenuFromAButton", Session::Font::Present,
+                             ExpectTheKeyboardOpensTheMenuFromAButton},
+                    GoToCase{"CopyPgnIsReadBackAsTheShownPosition", Session::Font::Missing,
+                             [](RunningWindow& p) {
+                               ExpectCopyPgnIsReadBackAsTheShownPosition(p, kClipboard);
+                             }}),
+    [](const testing::TestParamInfo<GoToCase>& case_info) { return case_info.param.name; });
+
+std::string PathWithFirst(const std::filesystem::path& dir) {
+  const char* path = std::getenv("PATH");
+  return "PATH=" + dir.string() + (path != nullptr ? std::string(":") + path : "");
+}
+
+TEST(Lichess, TheAnalysisAddressGoesToTheFirstUrlHandlerOnPath) {
+  TempDir handler_dir;
+  WriteStandInUrlHandler(handler_dir.path());
+  Session session({}, Session::Font::Present, {PathWithFirst(handler_dir.path())},
+                  kBrowserVariables);
+  ASSERT_FALSE(session.WaitForMainWindow().empty());
+  ExpectLichessAddressReachesTheHandler(session, kClipboard, handler_dir.path());
+  session.Click(Main::layout::kExitButton);
+  EXPECT_EQ(session.ExitCode(), 0);
+}
+
+// With no handler at all (no xdg-open or browser on PATH, no BROWSER), the error box
+// says so, as the clipboard's box does, and the window goes on as it was.
+TEST(Lichess, WithNoHandlerTheBoxSaysSoAndNothingChanges) {
+  TempDir empty;
+  Session session({}, Session::Font::Present, {"PATH=" + empty.path().string()}, kBrowserVariables);
+  ASSERT_FALSE(session.WaitForMainWindow().empty());
+  const std::string shown = session.CopiedText();
+  const std::string menu = OpenMenuFromFocus(session.window(), MenuBy::RightClick);
+  ASSERT_FALSE(menu.empty());
+  ASSERT_TRUE(ChooseWithKeys(menu, kChooseLichess));
+  const std::string box = WaitForWindow("Quorvale", 30s);
+  ASSERT_FALSE(box.empty()) << "no error box";
+  // The box's Ctrl+C copies its text.
+  PressKey(box, "ctrl+c");
+  EXPECT_EQ(WaitForChange(shown, kClipboard), "Cannot open the web browser.\n");
+  PressKey(box, "Return");
+  ASSERT_TRUE(WaitFor([] { return !WindowShown("Quorvale"); }, 10s)) << "the box stayed";
+  EXPECT_EQ(session.CopiedText(), shown);
+  session.Click(Main::layout::kExitButton);
+  EXPECT_EQ(session.ExitCode(), 0);
+}
+
+}  // namespace

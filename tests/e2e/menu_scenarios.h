@@ -1,0 +1,305 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../support/temp_dir.h"
+#include "context_menu.h"
+#include "position/numbering.h"
+#include "process.h"
+#include "window/frm_main_layout.h"
+#include "window_scenarios.h"
+#include "window_text.h"
+#include "x11.h"
+
+// The walks through the text box's menu items that both end-to-end suites make, each
+// on its own build, with real keys and clicks: the "Go to position" dialog, "Copy PGN"
+// read back by an independent chess library, "Open on lichess.org" with a stand-in URL
+// handler, and the keyboard's way to the menu from a focused button. Reading the
+// clipboard is the suite's: `Clipboard` gives its text now, raw.
+namespace e2e {
+
+using Clipboard = std::function<std::string()>;
+
+inline constexpr char kGoToTitle[] = "Go to position";
+
+// Opens the dialog from the menu, which a right click opens on the box or Shift+F10
+// and the menu key open from wherever the focus is, and gives the dialog the keyboard
+// as a window manager gives it to a new window. "" when it did not show.
+inline std::string OpenGoToDialog(const std::string& window, MenuBy how) {
+  const std::string menu = OpenMenuFromFocus(window, how);
+  if (menu.empty() || !ChooseWithKeys(menu, kChooseGoTo)) return "";
+  const std::string dialog = WaitForWindow(kGoToTitle, std::chrono::seconds(30));
+  if (!dialog.empty()) Output({"xdotool", "windowfocus", "--sync", dialog});
+  return dialog;
+}
+
+// Presses the keys (xdotool names) on whatever has the keyboard.
+inline void Keys(const std::vector<std::string>& keys) {
+  if (keys.empty()) return;
+  std::vector<std::string> argv = {"xdotool", "key"};
+  argv.insert(argv.end(), keys.begin(), keys.end());
+  Output(argv);
+}
+
+// In the open dialog: Backspace takes the selected number away, `entry` is typed key
+// by key, then `then` is pressed.
+inline void TypeIntoDialog(const std::string& entry, const std::vector<std::string>& then) {
+  Keys({"BackSpace"});
+  if (!entry.empty()) Output({"xdotool", "type", "--", entry});
+  Keys(then);
+}
+
+inline bool DialogClosed() {
+  return WaitFor([] { return !WindowShown(kGoToTitle); }, std::chrono::seconds(30));
+}
+
+// Goes to the number through the dialog; false when the dialog did not show or stayed.
+inline bool GoTo(RunningWindow& program, int number, MenuBy how = MenuBy::RightClick) {
+  if (OpenGoToDialog(program.window(), how).empty()) return false;
+  TypeIntoDialog(std::to_string(number), {"Return"});
+  return DialogClosed();
+}
+
+// 0, 518 and 959 in both views, the menu opened each time in another way; the box then
+// shows that number's arrangement, in the view it showed. OK at once, on the number
+// the dialog holds, keeps the position.
+inline void ExpectGoToEachNumberInBothViews(RunningWindow& program) {
+  struct Jump {
+    const platform::Bounds* click;  // before the jump, none for the first
+    int number;
+    MenuBy how;
+  };
+  const Jump jumps[] = {
+      {nullptr, 0, MenuBy::RightClick},
+      {nullptr, 518, MenuBy::ShiftF10},  // "Copy" has the focus after each reading
+      {nullptr, 959, MenuBy::MenuKey},
+      {&Main::layout::kSwitchButton, 959, MenuBy::ShiftF10},
+      {nullptr, 0, MenuBy::MenuKey},
+      {nullptr, 518, MenuBy::RightClick},
+  };
+  for (const Jump& jump : jumps) {
+    SCOPED_TRACE("to " + std::to_string(jump.number) + " by " + Name(jump.how));
+    if (jump.click != nullptr) program.Click(*jump.click);
+    const std::vector<std::string> before = CrLfLines(program.CopiedText());
+    const bool diagram = IsDiagram(before);
+    ASSERT_TRUE(diagram || IsListing(before));
+    ASSERT_TRUE(GoTo(program, jump.number, jump.how)) << "the dialog did not show or close";
+    const std::vector<std::string> after = CrLfLines(program.CopiedText());
+    EXPECT_TRUE(diagram ? IsDiagram(after) : IsListing(after));
+    EXPECT_EQ(ShownArrangement(after), Generate::ArrangementOfNumber(jump.number));
+  }
+  const std::string shown = program.CopiedText();
+  ASSERT_FALSE(OpenGoToDialog(program.window(), MenuBy::RightClick).empty());
+  Keys({"Return"});
+  ASSERT_TRUE(DialogClosed());
+  EXPECT_EQ(program.CopiedText(), shown);
+}
+
+// Entries the dialog refuses: each, with Return, keeps it open, and Escape then closes
+// it; the position, the view and the clipboard are as they were. The position before
+// is 7, which none of them could be taken for.
+inline void ExpectBadEntriesChangeNothing(RunningWindow& program, const Clipboard& clipboard) {
+  ASSERT_TRUE(GoTo(program, 7));
+  const char* const entries[] = {
+      "", "   ", "abc", "7x", "960", "1000", "-1", "+5", "3.5", "5 1 8", "12345678901234567890",
+  };
+  for (const char* entry : entries) {
+    SCOPED_TRACE(std::string("entry \"") + entry + "\"");
+    const std::string shown = program.CopiedText();
+    ASSERT_FALSE(OpenGoToDialog(program.window(), MenuBy::RightClick).empty());
+    TypeIntoDialog(entry, {"Return", "Escape"});
+    ASSERT_TRUE(DialogClosed());
+    EXPECT_EQ(clipboard(), shown);
+    EXPECT_EQ(program.CopiedText(), shown);
+  }
+  // After a refusal the dialog is still open, its entry selected again: what is typed
+  // next replaces it.
+  ASSERT_FALSE(OpenGoToDialog(program.window(), MenuBy::RightClick).empty());
+  TypeIntoDialog("960", {"Return"});
+  Output({"xdotool", "type", "--", "0"});
+  Keys({"Return"});
+  ASSERT_TRUE(DialogClosed());
+  EXPECT_EQ(ShownArrangement(CrLfLines(program.CopiedText())), Generate::ArrangementOfNumber(0));
+}
+
+// Escape, the Cancel button (reached by Tab twice from the entry: entry, OK, Cancel)
+// and the close box leave everything as it was, whatever the entry held.
+inline void ExpectCancelChangesNothing(RunningWindow& program, const Clipboard& clipboard) {
+  ASSERT_TRUE(GoTo(program, 7));
+  for (const char* how : {"Escape", "Tab Tab space", "close box"}) {
+    SCOPED_TRACE(how);
+    const std::string shown = program.CopiedText();
+    const std::string dialog = OpenGoToDialog(program.window(), MenuBy::ShiftF10);
+    ASSERT_FALSE(dialog.empty());
+    TypeIntoDialog("0", {});
+    if (std::string(how) == "Escape")
+      Keys({"Escape"});
+    else if (std::string(how) == "close box")
+      CloseFromTitleBar(dialog);
+    else
+      Keys({"Tab", "Tab", "space"});
+    ASSERT_TRUE(DialogClosed());
+    EXPECT_EQ(clipboard(), shown);
+    EXPECT_EQ(program.CopiedText(), shown);
+  }
+}
+
+// "Next pos." after a jump draws new positions in the same view.
+inline void ExpectNextAfterAJumpDrawsAgain(RunningWindow& program) {
+  ASSERT_TRUE(GoTo(program, 0));
+  const std::string jumped = program.CopiedText();
+  ASSERT_EQ(ShownArrangement(CrLfLines(jumped)), Generate::ArrangementOfNumber(0));
+  const bool diagram = IsDiagram(CrLfLines(jumped));
+  bool changed = false;  // five draws in a row all giving number 0 would be 1 in 960^5
+  for (int i = 0; i < 5 && !changed; ++i) {
+    program.Click(Main::layout::kNextButton);
+    const std::vector<std::string> next = CrLfLines(program.CopiedText());
+    ASSERT_TRUE(diagram ? IsDiagram(next) : IsListing(next));
+    changed = ShownArrangement(next) != Generate::ArrangementOfNumber(0);
+  }
+  EXPECT_TRUE(changed);
+}
+
+// The keyboard reaches the menu from a focused button, and the focus is back on that
+// button once the menu, or the dialog chosen from it, has closed: Space then clicks it.
+inline void ExpectTheKeyboardOpensTheMenuFromAButton(RunningWindow& program) {
+  const std::vector<std::string> diagram = CrLfLines(program.CopiedText());
+  ASSERT_TRUE(IsDiagram(diagram));
+  for (MenuBy how : {MenuBy::ShiftF10, MenuBy::MenuKey}) {
+    SCOPED_TRACE(Name(how));
+    program.Click(Main::layout::kNextButton);  // the focus on a button; a new position
+    const std::string before = program.CopiedText();
+    Keys({"shift+Tab", "shift+Tab"});  // from "Copy" back to "Next pos."
+    Keys({"Tab"});                     // and on to the view switch
+    const std::string menu = OpenMenuFromFocus(program.window(), how);
+    ASSERT_FALSE(menu.empty()) << "no menu";
+    ASSERT_TRUE(ChooseWithKeys(menu, {"Escape"}));
+    Keys({"space"});  // the switch, still focused
+    const std::vector<std::string> switched = CrLfLines(program.CopiedText());
+    EXPECT_TRUE(IsListing(switched));
+    EXPECT_EQ(ShownArrangement(switched), ShownArrangement(CrLfLines(before)));
+    program.Click(Main::layout::kSwitchButton);  // back to the diagram
+  }
+  // Through the dialog: Tab to the switch, the menu, a jump, then Space on the switch.
+  program.Click(Main::layout::kNextButton);
+  Keys({"Tab"});
+  ASSERT_FALSE(OpenGoToDialog(program.window(), MenuBy::ShiftF10).empty());
+  TypeIntoDialog("959", {"Return"});
+  ASSERT_TRUE(DialogClosed());
+  Output({"xdotool", "windowfocus", "--sync", program.window()});
+  Keys({"space"});
+  const std::vector<std::string> after = CrLfLines(program.CopiedText());
+  EXPECT_TRUE(IsListing(after));
+  EXPECT_EQ(ShownArrangement(after), Generate::ArrangementOfNumber(959));
+}
+
+// The PGN game of a start position, written out here from its parts.
+inline std::vector<std::string> ExpectedPgnLines(const std::string& white) {
+  return {"[Event \"?\"]",
+          "[Site \"?\"]",
+          "[Date \"????.??.??\"]",
+          "[Round \"?\"]",
+          "[White \"?\"]",
+          "[Black \"?\"]",
+          "[Result \"*\"]",
+          "[Variant \"Chess960\"]",
+          "[SetUp \"1\"]",
+          "[FEN \"" + ExpectedFen(white) + "\"]",
+          "",
+          "*"};
+}
+
+// What the independent chess library (npm chessops) reads from the PGN bytes: one line
+// per game, the start position's FEN as it writes it, a tab and the number of castling
+// rights; with its message and exit code when it cannot. Skips the test where the
+// library's stage is not installed.
+inline std::string ReadBackWithChessops(const std::string& pgn, const std::filesystem::path& dir,
+                                        int* code) {
+  const char* chessops = std::getenv("QUORVALE_CHESSOPS_DIR");
+  if (chessops == nullptr || *chessops == '\0') return "";
+  const std::filesystem::path file = dir / "copied.pgn";
+  WriteFileBytes(file, pgn);
+  return Output(
+      {"sh", "-c", "node \"$1/read_back.mjs\" pgn < \"$2\" 2>&1", "sh", chessops, file.string()},
+      code);
+}
+
+// "Copy PGN" puts one game, CR LF after every line, that the chess library reads as
+// the shown start position with its four castling rights; the view and the position
+// stay.
+inline void ExpectCopyPgnIsReadBackAsTheShownPosition(RunningWindow& program,
+                                                      const Clipboard& clipboard) {
+  TempDir dir;
+  std::string last_pgn;
+  for (MenuBy how : {MenuBy::RightClick, MenuBy::ShiftF10}) {
+    SCOPED_TRACE(Name(how));
+    program.Click(Main::layout::kNextButton);
+    const std::string shown = program.CopiedText();
+    const std::string arrangement = ShownArrangement(CrLfLines(shown));
+    const std::string menu = OpenMenuFromFocus(program.window(), how);
+    ASSERT_FALSE(menu.empty());
+    ASSERT_TRUE(ChooseWithKeys(menu, kChoosePgn));
+    const std::string pgn = WaitForChange(shown, clipboard);
+    EXPECT_EQ(CrLfLines(pgn), ExpectedPgnLines(arrangement)) << pgn;
+    EXPECT_EQ(pgn.substr(pgn.size() >= 3 ? pgn.size() - 3 : 0), "*\r\n");
+    EXPECT_EQ(program.CopiedText(), shown);
+    last_pgn = pgn;
+
+    if (std::getenv("QUORVALE_CHESSOPS_DIR") == nullptr) continue;
+    int code = -1;
+    const std::string read = ReadBackWithChessops(pgn, dir.path(), &code);
+    EXPECT_EQ(code, 0) << read;
+    EXPECT_EQ(read, ExpectedFen(arrangement) + "\t4");
+  }
+  if (std::getenv("QUORVALE_CHESSOPS_DIR") == nullptr)
+    GTEST_SKIP() << "QUORVALE_CHESSOPS_DIR is not set: the chess library's read-back "
+                    "(tools/test installs it) did not run; the bytes were checked";
+}
+
+// The address lichess.org's analysis board takes for the start position.
+inline std::string ExpectedLichessAddress(const std::string& white) {
+  std::string fen = ExpectedFen(white);
+  for (char& c : fen)
+    if (c == ' ') c = '_';
+  return "https://lichess.org/analysis/chess960/" + fen;
+}
+
+// A stand-in for the desktop's URL handler in `dir`, named xdg-open: it writes each
+// address it is given to dir/opened, one a line, and ends at once.
+inline void WriteStandInUrlHandler(const std::filesystem::path& dir) {
+  const std::filesystem::path handler = dir / "xdg-open";
+  WriteFileBytes(handler,
+                 "#!/bin/sh\n"
+                 "printf '%s\\n' \"$*\" >>\"$(dirname \"$0\")/opened.part\"\n"
+                 "mv \"$(dirname \"$0\")/opened.part\" \"$(dirname \"$0\")/opened\"\n");
+  ::chmod(handler.c_str(), 0755);
+}
+
+// "Open on lichess.org" hands the analysis board's address to the stand-in handler
+// in `dir`, once per choice; the view, the position and the clipboard stay.
+inline void ExpectLichessAddressReachesTheHandler(RunningWindow& program,
+                                                  const Clipboard& clipboard,
+                                                  const std::filesystem::path& dir) {
+  const std::string shown = program.CopiedText();
+  const std::string arrangement = ShownArrangement(CrLfLines(shown));
+  const std::string menu = OpenMenuFromFocus(program.window(), MenuBy::ShiftF10);
+  ASSERT_FALSE(menu.empty());
+  ASSERT_TRUE(ChooseWithKeys(menu, kChooseLichess));
+  const std::filesystem::path opened = dir / "opened";
+  ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(opened); }, std::chrono::seconds(60)))
+      << "the handler was not started";
+  EXPECT_EQ(ReadFileBytes(opened), ExpectedLichessAddress(arrangement) + "\n");
+  EXPECT_EQ(clipboard(), shown);
+  EXPECT_EQ(program.CopiedText(), shown);
+}
+
+}  // namespace e2e

@@ -1,0 +1,162 @@
+// The entry dialog and the browser on Qt: the real QDialog read while it is shown and
+// driven with keys, and the error box when no browser can be started. What the window
+// accepts is the core suite's; here only how the backend shows it.
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../support/temp_dir.h"
+#include "platform/kit/desktop.h"
+#include "platform/kit/entry_dialog.h"
+#include "window_fixture.h"
+
+namespace {
+
+void Press(QWidget* widget, Qt::Key key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &release);
+}
+
+// Types the text into the dialog's focused widget, key by key.
+void Type(QWidget* widget, const std::string& text) {
+  for (char c : text) Press(widget, Qt::Key_unknown, QString(QChar(c)));
+}
+
+// Runs `use` on the dialog once it shows, then lets ShowEntryDialog return; a dialog
+// still open after 10 s fails the test and is closed.
+bool UseDialog(platform::Form& owner, const std::string& text, const platform::EntryCheck& check,
+               const std::function<void(QDialog&)>& use) {
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    poll.stop();
+    use(*dialog);
+  });
+  poll.start();
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  QObject::connect(&deadline, &QTimer::timeout, [] {
+    ADD_FAILURE() << "the dialog was still open after 10 s";
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+  });
+  deadline.start(10000);
+  return platform::ShowEntryDialog(owner, {"Go to position", "Position number (0 to 959):"}, text,
+                                   check);
+}
+
+// Refuses everything but "42".
+std::string Only42(const std::string& entry) {
+  return entry == "42" ? "" : "Enter a whole number from 0 to 959.";
+}
+
+QLabel* MessageLine(QDialog& dialog) {
+  const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+  return labels.size() == 2 ? labels[1] : nullptr;
+}
+
+TEST_F(WindowTest, TheEntryDialogShowsItsPartsWithTheTextSelectedAndTheEntryFocused) {
+  Main::TfrmMain& form = Create(Font::Missing);
+  const bool accepted = UseDialog(form, "518", Only42, [&form](QDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "Go to position");
+    EXPECT_EQ(dialog.parentWidget(), form.native().widget);  // owned by the main window
+    EXPECT_TRUE(dialog.isModal());
+    const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 2);
+    EXPECT_EQ(labels[0]->text().toStdString(), "Position number (0 to 959):");
+    EXPECT_EQ(labels[1]->text().toStdString(), "");
+    auto* entry = dialog.findChild<QLineEdit*>();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text().toStdString(), "518");
+    EXPECT_EQ(entry->selectedText().toStdString(), "518");
+    EXPECT_EQ(dialog.focusWidget(), entry);
+    // Tab order: entry, OK, Cancel, and round again.
+    std::vector<std::string> order;
+    QWidget* at = entry;
+    for (int i = 0; i < 3; ++i) {
+      at = at->nextInFocusChain();
+      while (at->focusPolicy() == Qt::NoFocus) at = at->nextInFocusChain();
+      auto* button = qobject_cast<QPushButton*>(at);
+      order.push_back(button != nullptr ? button->text().toStdString() : "entry");
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"OK", "Cancel", "entry"}));
+    Press(entry, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(accepted);
+}
+
+TEST_F(WindowTest, TheEntryDialogShowsTheRefusalAndClosesOnAnAcceptedReturn) {
+  Main::TfrmMain& form = Create(Font::Missing);
+  std::vector<std::string> checked;
+  const bool accepted = UseDialog(
+      form, "518",
+      [&checked](const std::string& entry) {
+        checked.push_back(entry);
+        return Only42(entry);
+      },
+      [](QDialog& dialog) {
+        auto* entry = dialog.findChild<QLineEdit*>();
+        Type(entry, "960");  // replaces the selection
+        Press(entry, Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(MessageLine(dialog)->text().toStdString(), "Enter a whole number from 0 to 959.");
+        EXPECT_EQ(entry->selectedText().toStdString(), "960");  // selected again
+        Type(entry, "42");
+        Press(entry, Qt::Key_Return);
+      });
+  EXPECT_TRUE(accepted);
+  EXPECT_EQ(checked, (std::vector<std::string>{"960", "42"}));
+}
+
+TEST_F(WindowTest, TheEntryDialogsCancelAndCloseBoxAcceptNothing) {
+  Main::TfrmMain& form = Create(Font::Missing);
+  for (bool close_box : {false, true}) {
+    int checks = 0;
+    const bool accepted = UseDialog(
+        form, "42",
+        [&checks](const std::string& entry) {
+          ++checks;
+          return Only42(entry);
+        },
+        [close_box](QDialog& dialog) {
+          if (close_box) {
+            dialog.close();
+            return;
+          }
+          for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->text() == "Cancel") button->click();
+        });
+    EXPECT_FALSE(accepted) << close_box;
+    EXPECT_EQ(checks, 0);
+  }
+}
+
+// No URL handler at all: the box has the title and icon of "Cannot open clipboard.",
+// the error box of every failing handler.
+TEST_F(WindowTest, OpenOnLichessWithNoBrowserShowsTheErrorBox) {
+  Main::TfrmMain& form = Create(Font::Missing);
+  TempDir empty;
+  const std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+  setenv("PATH", empty.path().c_str(), 1);
+  unsetenv("BROWSER");
+  unsetenv("DEFAULT_BROWSER");
+  ErrorBoxCatcher catcher;
+  form.miOpenLichess->Click();
+  setenv("PATH", path.c_str(), 1);
+  EXPECT_EQ(catcher.Title(), "Quorvale");
+  EXPECT_EQ(catcher.Text(), "Cannot open the web browser.");
+  EXPECT_EQ(catcher.Icon(), QMessageBox::Critical);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// The text box's menu items that do more than copy, on the real quorvale.exe under
+// Wine: the "Go to position" dialog typed into, "Copy PGN" read from CF_TEXT and by an
+// independent chess library, "Open on lichess.org" through the shell's open verb, which
+// Wine's browser launcher ends in the host's xdg-open, and the menu from the keyboard
+// with a button focused.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "../e2e/menu_scenarios.h"
+#include "../support/temp_dir.h"
+#include "wine_prefix.h"
+#include "wine_program.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace e2e;
+using wine::WineMenu;
+using wine::WinePrefix;
+using wine::WineTest;
+
+struct WalkCase {
+  const char* name;
+  WinePrefix::Font font;
+  void (*walk)(WineMenu&);
+};
+
+void PrintTo(const WalkCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class WineGoToDialog : public WineTest, public testing::WithParamInterface<WalkCase> {};
+
+TEST_P(WineGoToDialog, Walk) {
+  WineMenu program(GetParam().font);
+  ASSERT_FALSE(program.window().empty());
+  GetParam().walk(program);
+  ClickButton(program.window(), Main::layout::kExitButton);
+  EXPECT_EQ(WaitExit(program.pid(), 30s), 0);
+}
+
+Clipboard ClipboardOf(WineMenu& program) {
+  return [&program] { return program.Clipboard(); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu, WineGoToDialog,
+    testing::Values(WalkCase{"ToEachNumberInBothViews", WinePrefix::Font::Present,
+                             [](WineMenu& p) { ExpectGoToEachNumberInBothViews(p); }},
+                    WalkCase{"BadEntriesChangeNothing", WinePrefix::Font::Missing,
+                             [](WineMenu& p) { ExpectBadEntriesChangeNothing(p, ClipboardOf(p)); }},
+                    WalkCase{"CancelChangesNothing", WinePrefix::Font::Present,
+                             [](WineMenu& p) { ExpectCancelChangesNothing(p, ClipboardOf(p)); }},
+                    WalkCase{"NextAfterAJumpDrawsAgain", WinePrefix::Font::Missing,
+                             [](WineMenu& p) { ExpectNextAfterAJumpDrawsAgain(p); }},
+                    WalkCase{"KeyboardOpensTheMenuFromAButton", WinePrefix::Font::Present,
+                             [](WineMenu& p) { ExpectTheKeyboardOpensTheMenuFromAButton(p); }},
+                    WalkCase{"CopyPgnIsReadBackAsTheShownPosition", WinePrefix::Font::Missing,
+                             [](WineMenu& p) {
+                               ExpectCopyPgnIsReadBackAsTheShownPosition(p, ClipboardOf(p));
+                             }}),
+    [](const testing::TestParamInfo<WalkCase>& case_info) { return case_info.param.name; });
+
+std::string PathWithFirst(const std::filesystem::path& dir) {
+  const char* path = std::getenv("PATH");
+  return "PATH=" + dir.string() + (path != nullptr ? std::string(":") + path : "");
+}
+
+// Wine's handler of web addresses, winebrowser, starts the host's xdg-open from the
+// program's PATH: the stand-in there records the address.
+TEST_F(WineTest, LichessAddressGoesThroughTheShellToTheHostsUrlHandler) {
+  TempDir handler_dir;
+  WriteStandInUrlHandler(handler_dir.path());
+  WineMenu program(WinePrefix::Font::Present, {PathWithFirst(handler_dir.path())});
+  ASSERT_FALSE(program.window().empty());
+  ExpectLichessAddressReachesTheHandler(program, ClipboardOf(program), handler_dir.path());
+  ClickButton(program.window(), Main::layout::kExitButton);
+  EXPECT_EQ(WaitExit(program.pid(), 30s), 0);
+}
+
+// With the prefix's handlers of web addresses taken out of its registry, the shell
+// starts nothing: the error box says so, as the clipboard's box does, and the window
+// goes on as it was.
+TEST_F(WineTest, LichessWithNoHandlerShowsTheBoxAndNothingChanges) {
+  WineMenu program(WinePrefix::Font::Missing);
+  ASSERT_FALSE(program.window().empty());
+  for (const char* scheme : {"http", "https"})
+    program.wine().Wine({"reg", "delete", std::string("HKLM\\Software\\Classes\\") + scheme, "/f"});
+  const std::string shown = program.Copied();
+  const std::string menu = OpenMenuFromFocus(program.window(), MenuBy::ShiftF10);
+  ASSERT_FALSE(menu.empty());
+  ASSERT_TRUE(ChooseWithKeys(menu, kChooseLichess));
+  const std::string box = WaitForWindow("Quorvale", 60s);
+  ASSERT_FALSE(box.empty()) << "no error box";
+  EXPECT_EQ(program.wine().BoxText("Quorvale"), "Cannot open the web browser.");
+  PressKey(box, "Return");
+  ASSERT_TRUE(WaitFor([] { return !WindowShown("Quorvale"); }, 10s)) << "the box stayed";
+  EXPECT_EQ(program.Clipboard(), shown);
+  EXPECT_EQ(program.Copied(), shown);
+  ClickButton(program.window(), Main::layout::kExitButton);
+  EXPECT_EQ(WaitExit(program.pid(), 30s), 0);
+}
+
+}  // namespace
