@@ -11,18 +11,6 @@ namespace {
 using Generate::BackRank;
 using Generate::PieceFile;
 
-std::string BackRankDigits() {
-  std::string s;
-  for (int f = 1; f <= 8; ++f) s += static_cast<char>('0' + BackRank[f]);
-  return s;
-}
-
-std::string PieceFileDigits() {
-  std::string s;
-  for (int p = 1; p <= 8; ++p) s += static_cast<char>('0' + PieceFile[p]);
-  return s;
-}
-
 std::string Arrangement() {
   std::string s;
   for (int f = 1; f <= 8; ++f) s += Generate::Letter(Generate::PlainRow, BackRank[f]);

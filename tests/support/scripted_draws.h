@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "position/generate.h"
@@ -32,6 +33,19 @@ class ScriptedDraws {
   std::vector<std::int32_t> bounds_;
   std::size_t next_ = 0;
 };
+
+// The position record as digits: BackRank's codes on files a to h, PieceFile's files of
+// codes 1 to 8.
+inline std::string BackRankDigits() {
+  std::string s;
+  for (int f = 1; f <= 8; ++f) s += static_cast<char>('0' + Generate::BackRank[f]);
+  return s;
+}
+inline std::string PieceFileDigits() {
+  std::string s;
+  for (int p = 1; p <= 8; ++p) s += static_cast<char>('0' + Generate::PieceFile[p]);
+  return s;
+}
 
 // Makes the given draws the current position.
 inline void PositionFromDraws(const std::vector<std::int32_t>& draws) {

@@ -91,11 +91,7 @@ TEST_F(WineTest, LichessWithNoHandlerShowsTheBoxAndNothingChanges) {
   const std::string menu = OpenMenuFromFocus(program.window(), MenuBy::ShiftF10);
   ASSERT_FALSE(menu.empty());
   ASSERT_TRUE(ChooseWithKeys(menu, kChooseLichess));
-  const std::string box = WaitForWindow("Quorvale", 60s);
-  ASSERT_FALSE(box.empty()) << "no error box";
-  EXPECT_EQ(program.wine().BoxText("Quorvale"), "Cannot open the web browser.");
-  PressKey(box, "Return");
-  ASSERT_TRUE(WaitFor([] { return !WindowShown("Quorvale"); }, 10s)) << "the box stayed";
+  EXPECT_EQ(program.wine().AnsweredBox("Quorvale"), "Cannot open the web browser.");
   EXPECT_EQ(program.Clipboard(), shown);
   EXPECT_EQ(program.Copied(), shown);
   ClickButton(program.window(), Main::layout::kExitButton);

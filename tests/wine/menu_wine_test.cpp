@@ -55,11 +55,7 @@ TEST_F(WineTest, ContextMenuWithTheClipboardHeldShowsTheBoxAndTheWindowGoesOn) {
     const std::string menu = OpenBoxMenu(program.window(), MenuBy::RightClick);
     ASSERT_FALSE(menu.empty());
     ASSERT_TRUE(ChooseWithKeys(menu, keys));
-    const std::string box = WaitForWindow("Quorvale", 30s);
-    ASSERT_FALSE(box.empty()) << "no error box";
-    EXPECT_EQ(program.wine().BoxText("Quorvale"), "Cannot open clipboard.");
-    PressKey(box, "Return");
-    ASSERT_TRUE(WaitFor([] { return !WindowShown("Quorvale"); }, 10s)) << "the box stayed";
+    EXPECT_EQ(program.wine().AnsweredBox("Quorvale"), "Cannot open clipboard.");
   }
   WriteFileBytes(release, "");
   EXPECT_EQ(WaitExit(holder, 30s), 0);

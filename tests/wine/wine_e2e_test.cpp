@@ -254,10 +254,7 @@ TEST_F(WineTest, AClipboardHeldByAnotherProgramIsShownAndTheWindowGoesOn) {
   ASSERT_TRUE(wine.HoldClipboard(release, &holder)) << "the helper did not take the clipboard";
   running.Click(layout::kNextButton);
   running.Click(layout::kCopyButton);
-  const std::string box = e2e::WaitForWindow("Quorvale", 30s);
-  ASSERT_FALSE(box.empty()) << "no error box";
-  EXPECT_EQ(wine.BoxText("Quorvale"), "Cannot open clipboard.");
-  e2e::PressKey(box, "Return");
+  EXPECT_EQ(wine.AnsweredBox("Quorvale"), "Cannot open clipboard.");
   WriteFileBytes(release, "");
   EXPECT_EQ(e2e::WaitExit(holder, 30s), 0);
   EXPECT_EQ(wine.ClipboardBytes(), before);

@@ -129,6 +129,18 @@ class WinePrefix {
   }
   std::string BoxText(const std::string& title) { return FromHex(Helper({"boxtext", title})); }
 
+  // Waits for the program's message box titled `title`, answers it with Return and
+  // returns its text once it has gone; a marker in <> when none came or it stayed.
+  std::string AnsweredBox(const std::string& title) {
+    const std::string box = e2e::WaitForWindow(title, std::chrono::seconds(60));
+    if (box.empty()) return "<no box titled " + title + ">";
+    const std::string text = BoxText(title);
+    e2e::PressKey(box, "Return");
+    if (!e2e::WaitFor([&title] { return !e2e::WindowShown(title); }, std::chrono::seconds(10)))
+      return "<the box stayed: " + text + ">";
+    return text;
+  }
+
   // Clicks "Copy" in the main window and returns what reached the clipboard. The
   // clipboard is given a marker first, so that the copy shows as a change even when it
   // repeats the text.
