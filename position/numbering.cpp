@@ -65,6 +65,10 @@ int PositionNumber(std::string_view arrangement) {
   return 96 * krn + 16 * static_cast<int>(queen) + 4 * dark_bishop + light_bishop;
 }
 
+int CurrentNumber() {
+  return PositionNumber(CurrentArrangement());
+}
+
 std::string ArrangementOfNumber(int number) {
   if (number < 0 || number >= kArrangementCount) return "";
   std::string rank(8, '.');

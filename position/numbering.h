@@ -17,6 +17,9 @@ std::string CurrentArrangement();
 // Chess960 arrangement (wrong pieces, bishops on one colour, king not between rooks).
 int PositionNumber(std::string_view arrangement);
 
+// The current position's number, 0 to 959.
+int CurrentNumber();
+
 // The arrangement with that number, 0 to 959; "" for any other number.
 std::string ArrangementOfNumber(int number);
 

@@ -24,7 +24,8 @@ enum class Id {
   Version
 };
 
-struct Spec {
+// An option the program knows, and the words its messages use for what it accepts.
+struct KnownOption {
   Id id;
   const char* name;   // the long form, without its dashes
   char letter;        // the short form, or 0
@@ -36,7 +37,7 @@ constexpr const char* kWholeFrom0 = "a whole number from 0 to 4294967295";
 constexpr const char* kNumbers = "position numbers from 0 to 959, separated by commas";
 constexpr const char* kFormats = "number, arrangement, fen, epd, pgn, listing or diagram";
 
-constexpr std::array<Spec, 12> kSpecs = {{
+constexpr std::array<KnownOption, 12> kKnownOptions = {{
     {Id::Count, "count", 'n', kWholeFrom1},
     {Id::Number, "number", 0, kNumbers},
     {Id::All, "all", 0, nullptr},
@@ -92,11 +93,12 @@ std::vector<int> NumberList(std::string_view text, const std::string& option) {
 }
 
 // Reads one option's value into the options; `option` is the option as written.
-void Take(Options& options, const Spec& spec, const std::string& option, std::string_view value) {
+void Take(Options& options, const KnownOption& known, const std::string& option,
+          std::string_view value) {
   const auto bad = [&] {
-    Refuse(option + " takes " + spec.value + ", not '" + std::string(value) + "'");
+    Refuse(option + " takes " + known.value + ", not '" + std::string(value) + "'");
   };
-  switch (spec.id) {
+  switch (known.id) {
     case Id::Count:
       if (const auto n = Whole(value, 0xFFFFFFFFu); n && *n >= 1)
         options.count = static_cast<std::uint32_t>(*n);
@@ -111,6 +113,7 @@ void Take(Options& options, const Spec& spec, const std::string& option, std::st
       break;
     case Id::Number:
       for (const int n : NumberList(value, option)) options.numbers.push_back(n);
+      options.source = Source::Numbers;
       break;
     case Id::Exclude:
       for (const int n : NumberList(value, option))
@@ -128,7 +131,7 @@ void Take(Options& options, const Spec& spec, const std::string& option, std::st
             const auto byte = static_cast<unsigned char>(c);
             return byte < 32 || byte == 127;
           }))
-        Refuse(option + " takes " + spec.value + ", not control characters");
+        Refuse(option + " takes " + known.value + ", not control characters");
       options.event = std::string(value);
       break;
     case Id::All:
@@ -194,22 +197,22 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
         Refuse("unexpected argument '" + arguments[i + 1] + "': the program takes options only");
       break;
     }
-    const Spec* spec = nullptr;
+    const KnownOption* known = nullptr;
     std::string option;                // as written, for the messages
     std::optional<std::string> value;  // given in the same word
     if (word.starts_with("--")) {
       const std::size_t equals = word.find('=');
       option = word.substr(0, equals);
-      for (const Spec& s : kSpecs)
-        if (option.substr(2) == s.name) spec = &s;
+      for (const KnownOption& candidate : kKnownOptions)
+        if (option.substr(2) == candidate.name) known = &candidate;
       if (equals != std::string::npos) value = word.substr(equals + 1);
     } else if (word.size() > 1 && word[0] == '-') {
       option = word.substr(0, 2);
-      for (const Spec& s : kSpecs)
-        if (s.letter != 0 && word[1] == s.letter) spec = &s;
+      for (const KnownOption& candidate : kKnownOptions)
+        if (candidate.letter != 0 && word[1] == candidate.letter) known = &candidate;
       // "-n5" carries its value; "-hx" is no option of ours (options do not group).
-      if (word.size() > 2 && spec != nullptr && spec->value == nullptr) {
-        spec = nullptr;
+      if (word.size() > 2 && known != nullptr && known->value == nullptr) {
+        known = nullptr;
         option = word;
       } else if (word.size() > 2) {
         value = word.substr(2);
@@ -217,16 +220,15 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
     } else {
       Refuse("unexpected argument '" + word + "': the program takes options only");
     }
-    if (spec == nullptr) Refuse("unknown option '" + option + "'");
-    if (spec->value == nullptr && value) Refuse(option + " takes no value");
-    if (spec->value != nullptr && !value) {
-      if (i + 1 == arguments.size()) Refuse(option + " needs a value: " + spec->value);
+    if (known == nullptr) Refuse("unknown option '" + option + "'");
+    if (known->value == nullptr && value) Refuse(option + " takes no value");
+    if (known->value != nullptr && !value) {
+      if (i + 1 == arguments.size()) Refuse(option + " needs a value: " + known->value);
       value = arguments[++i];
     }
-    Take(options, *spec, option, value.value_or(""));
+    Take(options, *known, option, value.value_or(""));
     if (options.help || options.version) return options;
-    if (spec->id == Id::Number) options.source = Source::Numbers;
-    given.push_back(spec->id);
+    given.push_back(known->id);
   }
   CheckCombinations(options, given);
   return options;

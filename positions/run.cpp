@@ -33,17 +33,13 @@ void WriteText(Sink& err, std::string_view text) {
   err.Write(native.data(), native.size());
 }
 
-int CurrentNumber() {
-  return Generate::PositionNumber(Generate::CurrentArrangement());
-}
-
 // Draws until the position is one the options allow: rejecting a draw keeps every
 // allowed sequence equally likely.
 void DrawAllowed(const Options& options, bool filtered, const std::vector<bool>& written) {
   while (true) {
     Generate::NewPosition();
     if (!filtered) return;
-    const auto n = static_cast<std::size_t>(CurrentNumber());
+    const auto n = static_cast<std::size_t>(Generate::CurrentNumber());
     if (!options.excluded[n] && !(options.distinct && written[n])) return;
   }
 }
@@ -78,7 +74,7 @@ void WritePositions(const Options& options, RecordWriter& writer, const Output& 
           options.distinct || PositionsLeft(options) < Generate::kArrangementCount;
       for (std::uint32_t i = 0; i < options.count && output.Error() == 0; ++i) {
         DrawAllowed(options, filtered, written);
-        if (options.distinct) written[static_cast<std::size_t>(CurrentNumber())] = true;
+        if (options.distinct) written[static_cast<std::size_t>(Generate::CurrentNumber())] = true;
         writer.WriteCurrent();
       }
       return;

@@ -23,7 +23,7 @@ const platform::FontSpec kDiagramFont = {"DiagramTTHabsburg", 36, false};
 const platform::FontSpec kTextFont = {"Courier New", 20, true, /*fixed_pitch=*/true};
 
 std::string CurrentNumber() {
-  return std::to_string(Generate::PositionNumber(Generate::CurrentArrangement()));
+  return std::to_string(Generate::CurrentNumber());
 }
 
 const platform::EntryDialogStyle kGoToDialog = {"Go to position", "Position number (0 to 959):"};

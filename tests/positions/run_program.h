@@ -23,24 +23,35 @@ inline std::string Quoted(const std::string& word) {
   return quoted + "'";
 }
 
-// `stdout_to` is the shell's redirection of standard output; by default a file whose
-// bytes come back in `out`. `before` runs first in the same shell (a trap, say).
-inline Ran RunPositions(const std::vector<std::string>& arguments,
+// Runs the words of `program` and `arguments` in sh, standard error into a file.
+// `stdout_to` redirects standard output ("| head -c 100 >/dev/null", ">&-"); by default
+// a file whose bytes come back in `out`. `before` runs first in the same shell (a trap,
+// say). The exit code is the program's, through a pipe too.
+inline Ran RunThroughSh(const std::vector<std::string>& program,
+                        const std::vector<std::string>& arguments,
                         const std::string& stdout_to = "", const std::string& before = "") {
   TempDir dir;
-  const std::string out = (dir.path() / "out").string(), err = (dir.path() / "err").string();
+  const std::string out = Quoted((dir.path() / "out").string());
+  const std::string status = Quoted((dir.path() / "status").string());
   std::string command = before;
-  command += "\n";
-  command += Quoted(e2e::Binary());
+  command += "\n{";
+  for (const std::string& word : program) command.append(" ").append(Quoted(word));
   for (const std::string& word : arguments) command.append(" ").append(Quoted(word));
-  command.append(" ").append(stdout_to.empty() ? std::string(">").append(Quoted(out)) : stdout_to);
-  command.append(" 2>").append(Quoted(err));
-  command += "\necho $?";
+  command.append(" 2>").append(Quoted((dir.path() / "err").string()));
+  command.append("; echo $? >").append(status).append("; } ");
+  command.append(stdout_to.empty() ? std::string(">").append(out) : stdout_to);
+  e2e::Output({"sh", "-c", command});
   Ran ran;
-  ran.code = std::stoi(e2e::Output({"sh", "-c", command}));
+  ran.code = std::stoi(ReadFileBytes(dir.path() / "status"));
   ran.out = ReadFileBytes(dir.path() / "out");
   ran.err = ReadFileBytes(dir.path() / "err");
   return ran;
+}
+
+// The shipped quorvale-positions, as RunThroughSh runs it.
+inline Ran RunPositions(const std::vector<std::string>& arguments,
+                        const std::string& stdout_to = "", const std::string& before = "") {
+  return RunThroughSh({e2e::Binary()}, arguments, stdout_to, before);
 }
 
 // The lines of a text, without their LF ends.

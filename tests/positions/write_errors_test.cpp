@@ -38,34 +38,17 @@ INSTANTIATE_TEST_SUITE_P(
         WriteFault{"ClosedOutputVersion", {"--version"}, ">&-", EBADF}),
     [](const auto& test) { return std::string(test.param.name); });
 
-// Runs the program into `head`, which reads a little and goes; returns the program's
-// exit code as sh saw it, with its standard error in *err.
-int IntoHead(const std::vector<std::string>& arguments, const std::string& before,
-             std::string* err) {
-  TempDir dir;
-  const std::string err_file = (dir.path() / "err").string();
-  const std::string status = (dir.path() / "status").string();
-  std::string command = before;
-  command += "\n{ ";
-  command += positions_test::Quoted(e2e::Binary());
-  for (const std::string& word : arguments)
-    command.append(" ").append(positions_test::Quoted(word));
-  command += " 2>" + positions_test::Quoted(err_file) + "; echo $? >" +
-             positions_test::Quoted(status) + "; } | head -c 100 >/dev/null";
-  e2e::Output({"sh", "-c", command});
-  *err = ReadFileBytes(err_file);
-  return std::stoi(ReadFileBytes(status));
-}
-
 // A reader that goes away ends the program as it ends the system's own filters: by
 // SIGPIPE, with no message, however much was still to come. Where SIGPIPE was ignored
 // before the start, it is no write error either.
 TEST(ReaderGoesAway, EndsTheProgramWithoutAMessage) {
-  std::string err;
-  EXPECT_EQ(IntoHead({"-n", "4294967295", "-f", "fen"}, "", &err), 128 + SIGPIPE);
-  EXPECT_EQ(err, "");
-  EXPECT_EQ(IntoHead({"-n", "4294967295", "-f", "fen"}, "trap '' PIPE", &err), 0);
-  EXPECT_EQ(err, "");
+  const std::vector<std::string> endless = {"-n", "4294967295", "-f", "fen"};
+  const auto killed = RunPositions(endless, "| head -c 100 >/dev/null");
+  EXPECT_EQ(killed.code, 128 + SIGPIPE);
+  EXPECT_EQ(killed.err, "");
+  const auto ignored = RunPositions(endless, "| head -c 100 >/dev/null", "trap '' PIPE");
+  EXPECT_EQ(ignored.code, 0);
+  EXPECT_EQ(ignored.err, "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../positions/run_program.h"
 #include "wine_prefix.h"
 
 namespace {
@@ -12,11 +13,7 @@ namespace {
 using wine::Required;
 using wine::WinePrefix;
 
-struct Ran {
-  std::string out;  // raw
-  std::string err;
-  int code = -1;
-};
+using positions_test::Ran;
 
 std::string CrLf(const std::string& lf) {
   std::string text;
@@ -24,37 +21,15 @@ std::string CrLf(const std::string& lf) {
   return text;
 }
 
-std::string Quoted(const std::string& word) {
-  return "'" + word + "'";  // the paths and arguments here hold no quote
-}
-
 class PositionsExe : public wine::WineTest {
  protected:
-  // Runs quorvale-positions.exe through sh. `stdout_to` redirects its standard output;
-  // "| head" sends it to a reader that takes 100 bytes and goes.
+  // Runs quorvale-positions.exe in the prefix, as RunThroughSh runs a program.
   Ran Windows(const std::vector<std::string>& arguments, const std::string& stdout_to = "") {
-    const std::string dir = prefix_.dir().path().string();
-    std::string program;
-    for (const std::string& var : prefix_.Env()) program.append(var).append(" ");
-    program.append("wine ").append(
-        Quoted(Required("QUORVALE_WINDOWS_BUILD") + "/quorvale-positions.exe"));
-    for (const std::string& word : arguments) program.append(" ").append(Quoted(word));
-    program.append(" 2>").append(Quoted(dir + "/err"));
-    std::string command;
-    if (stdout_to == "| head") {
-      const std::string status = Quoted(dir + "/status");
-      command.append("{ ").append(program).append("; echo $? >").append(status);
-      command.append("; } | head -c 100 >/dev/null; cat ").append(status);
-    } else {
-      command.append(program).append(" ");
-      command.append(stdout_to.empty() ? std::string(">").append(Quoted(dir + "/out")) : stdout_to);
-      command.append("; echo $?");
-    }
-    Ran ran;
-    ran.code = std::stoi(e2e::Output({"sh", "-c", command}));
-    ran.out = ReadFileBytes(prefix_.dir().path() / "out");
-    ran.err = ReadFileBytes(prefix_.dir().path() / "err");
-    return ran;
+    std::vector<std::string> program = {"env"};
+    for (const std::string& var : prefix_.Env()) program.push_back(var);
+    program.push_back("wine");
+    program.push_back(Required("QUORVALE_WINDOWS_BUILD") + "/quorvale-positions.exe");
+    return positions_test::RunThroughSh(program, arguments, stdout_to);
   }
   static std::string Linux(const std::vector<std::string>& arguments) {
     std::vector<std::string> argv = {Required("QUORVALE_WINDOWS_BUILD") +
@@ -96,7 +71,7 @@ TEST_F(PositionsExe, RefusesABadCommandLineWithExit2AndNoOutput) {
 // On Windows a reader that goes away ends the program quietly with exit code 0, as
 // the system's own filters end there; a full disk is a write error.
 TEST_F(PositionsExe, AReaderThatGoesAwayIsNoWriteErrorButAFullDiskIs) {
-  const Ran head = Windows({"-n", "4294967295", "-f", "fen"}, "| head");
+  const Ran head = Windows({"-n", "4294967295", "-f", "fen"}, "| head -c 100 >/dev/null");
   EXPECT_EQ(head.code, 0);
   EXPECT_EQ(head.err, "");
   const Ran full = Windows({"-n", "5"}, ">/dev/full");
