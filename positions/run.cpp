@@ -33,14 +33,15 @@ void WriteText(Sink& err, std::string_view text) {
   err.Write(native.data(), native.size());
 }
 
-// Draws until the position is one the options allow: rejecting a draw keeps every
-// allowed sequence equally likely.
-void DrawAllowed(const Options& options, bool filtered, const std::vector<bool>& written) {
+// Draws until the position is not barred: rejecting a draw keeps every allowed
+// sequence equally likely. With --distinct each position drawn is barred from then on.
+void DrawAllowed(const Options& options, std::vector<bool>& barred) {
   while (true) {
     Generate::NewPosition();
-    if (!filtered) return;
     const auto n = static_cast<std::size_t>(Generate::CurrentNumber());
-    if (!options.excluded[n] && !(options.distinct && written[n])) return;
+    if (barred[n]) continue;
+    if (options.distinct) barred[n] = true;
+    return;
   }
 }
 
@@ -69,12 +70,15 @@ void WritePositions(const Options& options, RecordWriter& writer, const Output& 
         Generate::SeedFromClock();
       if (options.print_seed)
         WriteText(err, "seed " + std::to_string(Generate::RandomState()) + "\n");
-      std::vector<bool> written(Generate::kArrangementCount);
+      // Numbering a draw costs more than the draw: only done when something is barred.
       const bool filtered =
           options.distinct || PositionsLeft(options) < Generate::kArrangementCount;
+      std::vector<bool> barred = options.excluded;
       for (std::uint32_t i = 0; i < options.count && output.Error() == 0; ++i) {
-        DrawAllowed(options, filtered, written);
-        if (options.distinct) written[static_cast<std::size_t>(Generate::CurrentNumber())] = true;
+        if (filtered)
+          DrawAllowed(options, barred);
+        else
+          Generate::NewPosition();
         writer.WriteCurrent();
       }
       return;
