@@ -4,8 +4,7 @@
 #include <vector>
 
 // An ordered list of single-byte text lines. The renderers append to one that their
-// caller owns; the window copies it into its text box and, for the clipboard, joins
-// the lines with CR LF after each.
+// caller owns; the window copies it into its text box.
 using LineList = std::vector<std::string>;
 
 // The lines as one text for the clipboard: each, the last included, followed by CR LF,

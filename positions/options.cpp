@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "position/numbering.h"
+#include "position/whole_number.h"
 
 namespace positions {
 namespace {
@@ -66,25 +67,13 @@ constexpr std::array<std::pair<std::string_view, Format>, 7> kFormatNames = {{
   throw UsageError(line);
 }
 
-// ASCII digits only, no sign, blank or exponent: what a script means by a number.
-std::optional<std::uint64_t> Whole(std::string_view text, std::uint64_t max) {
-  if (text.empty()) return std::nullopt;
-  std::uint64_t value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    if (value > max) return std::nullopt;
-  }
-  return value;
-}
-
 std::vector<int> NumberList(std::string_view text, const std::string& option) {
   std::vector<int> numbers;
   std::size_t start = 0;
   while (true) {
     const std::size_t comma = text.find(',', start);
     const std::string_view item = text.substr(start, comma - start);
-    const auto number = Whole(item, Generate::kArrangementCount - 1);
+    const auto number = Generate::WholeNumber(item, Generate::kArrangementCount - 1);
     if (!number) Refuse(option + " takes " + kNumbers + ", not '" + std::string(text) + "'");
     numbers.push_back(static_cast<int>(*number));
     if (comma == std::string_view::npos) return numbers;
@@ -100,13 +89,13 @@ void Take(Options& options, const KnownOption& known, const std::string& option,
   };
   switch (known.id) {
     case Id::Count:
-      if (const auto n = Whole(value, 0xFFFFFFFFu); n && *n >= 1)
+      if (const auto n = Generate::WholeNumber(value, 0xFFFFFFFFu); n && *n >= 1)
         options.count = static_cast<std::uint32_t>(*n);
       else
         bad();
       break;
     case Id::Seed:
-      if (const auto n = Whole(value, 0xFFFFFFFFu))
+      if (const auto n = Generate::WholeNumber(value, 0xFFFFFFFFu))
         options.seed = static_cast<std::uint32_t>(*n);
       else
         bad();

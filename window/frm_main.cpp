@@ -1,7 +1,7 @@
 #include "window/frm_main.h"
 
-#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "platform/kit/desktop.h"
 #include "platform/kit/entry_dialog.h"
@@ -11,6 +11,7 @@
 #include "position/notation.h"
 #include "position/numbering.h"
 #include "position/random.h"
+#include "position/whole_number.h"
 
 namespace Main {
 namespace {
@@ -29,21 +30,15 @@ std::string CurrentNumber() {
 const platform::EntryDialogStyle kGoToDialog = {"Go to position", "Position number (0 to 959):"};
 constexpr char kNotANumber[] = "Enter a whole number from 0 to 959.";
 
-// The number a user typed: ASCII digits, leading zeros allowed, with blanks or tabs
-// around them and nothing else, no sign. -1 for any other text or a number above 959.
-// Only three significant digits or fewer are converted, so that no length of text can
-// overflow.
+// The number a user typed: a whole number with blanks or tabs around it and nothing
+// else; -1 for any other text or a number above 959.
 int EnteredNumber(const std::string& entry) {
   const auto first = entry.find_first_not_of(" \t");
   if (first == std::string::npos) return -1;
   const auto end = entry.find_last_not_of(" \t") + 1;
-  const std::string digits = entry.substr(first, end - first);
-  if (digits.find_first_not_of("0123456789") != std::string::npos) return -1;
-  const std::string significant =
-      digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
-  if (significant.size() > 3) return -1;
-  const int number = significant.empty() ? 0 : std::stoi(significant);
-  return number < Generate::kArrangementCount ? number : -1;
+  const auto number = Generate::WholeNumber(std::string_view(entry).substr(first, end - first),
+                                            Generate::kArrangementCount - 1);
+  return number ? static_cast<int>(*number) : -1;
 }
 
 // The analysis board of lichess.org takes a Chess960 start position as a FEN in its

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The two fixed places the program knows: where the distribution test writes its
 // report, and the folder below which the diagram font's file is looked for.
 //
@@ -8,15 +10,14 @@
 // current working directory, and the stand-in for the Windows directory is the user's
 // own data folder ($XDG_DATA_HOME, by default ~/.local/share), whose fonts/ folder is
 // where a user's own fonts go.
-#include <string>
 
 namespace platform {
 
 const char* ReportPath();
 
 // Makes ReportPath() the given path, or the fixed place again for "". Only the
-// benchmarks and the tests call it, to write their reports where no one else's is: the
-// program itself always writes to the fixed place.
+// benchmarks call it, to write their reports where no one else's is: the program
+// itself always writes to the fixed place.
 void UseReportPath(std::string path);
 
 // Writes the directory's name, ended by a NUL, into the buffer and returns its length;

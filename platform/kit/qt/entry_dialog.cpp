@@ -25,7 +25,6 @@ bool ShowEntryDialog(Form& owner, const EntryDialogStyle& style, const std::stri
 
   auto* prompt = new QLabel(Latin1(style.prompt), &dialog);
   auto* entry = new QLineEdit(Latin1(text), &dialog);
-  prompt->setBuddy(entry);
   auto* message = new QLabel(&dialog);
   message->setTextFormat(Qt::PlainText);
   auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);

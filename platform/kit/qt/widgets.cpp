@@ -106,22 +106,6 @@ void ShowContextMenuAtCursor(Memo& memo) {
   ShowContextMenu(memo, box, box->cursorRect().center());
 }
 
-// The box takes Shift+F10 itself while it has the focus.
-class ShiftF10Opens : public QObject {
- public:
-  ShiftF10Opens(Memo& memo, QPlainTextEdit* box) : QObject(box), memo_(memo) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!IsShiftF10(event)) return QObject::eventFilter(watched, event);
-    ShowContextMenuAtCursor(memo_);
-    return true;
-  }
-
- private:
-  Memo& memo_;
-};
-
 }  // namespace
 
 void QtFormWidget::closeEvent(QCloseEvent* event) {
@@ -142,9 +126,9 @@ void QtFormWidget::CentreOnScreen() {
 }
 
 bool QtFormWidget::event(QEvent* event) {
-  // A button ignores the menu key's context menu event and Shift+F10, and both then
-  // come to the form: the window has one menu, the text box's, which the keyboard
-  // opens from wherever the focus is. The box itself is no tab stop, so this is the
+  // A button, and the read-only box itself, ignore the menu key's context menu event
+  // and Shift+F10, and both then come to the form: the window has one menu, the text box's, which
+  // the keyboard opens from wherever the focus is. The box itself is no tab stop, so this is the
   // only way the keyboard reaches its menu.
   const bool keyboard_menu =
       (event->type() == QEvent::ContextMenu &&
@@ -193,7 +177,6 @@ Memo::Memo(Form& owner, const MemoStyle& style) : native_(new Native{nullptr}) {
   box->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(box, &QWidget::customContextMenuRequested, box,
                    [this, box](const QPoint& at) { ShowContextMenu(*this, box, at); });
-  box->installEventFilter(new ShiftF10Opens(*this, box));
 }
 
 Memo::~Memo() = default;

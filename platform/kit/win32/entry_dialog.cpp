@@ -13,6 +13,8 @@ namespace {
 // Control ids; the buttons are the dialog's own IDOK and IDCANCEL, which Return,
 // Escape and the close box send.
 constexpr WORD kPromptId = 200, kEntryId = 201, kMessageId = 202;
+// The predefined window classes' atoms, as a dialog template names them.
+constexpr WORD kButton = 0x80, kEdit = 0x81, kStatic = 0x82;
 
 // A dialog template in memory, so that the kit needs no resource script of the
 // program's: DLGTEMPLATE and its DLGITEMTEMPLATEs with the variable-length parts
@@ -33,7 +35,7 @@ class DialogTemplate {
     words_.push_back(0);
   }
 
-  // `window_class` is a predefined class's atom: 0x80 button, 0x81 edit, 0x82 static.
+  // `window_class` is a predefined class's atom (kButton, kEdit, kStatic).
   void Add(DWORD style, short x, short y, short width, short height, WORD id, WORD window_class) {
     if (words_.size() % 2 != 0) words_.push_back(0);  // each item starts on a DWORD
     Dword(style | WS_CHILD | WS_VISIBLE);
@@ -124,7 +126,6 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lpa
 // the focus back to its control when it is active again.
 bool ShowEntryDialog(Form& owner, const EntryDialogStyle& style, const std::string& text,
                      const EntryCheck& check) {
-  constexpr WORD kButton = 0x80, kEdit = 0x81, kStatic = 0x82;
   DialogTemplate form(DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU, 160, 70,
                       L"MS Sans Serif", 8);
   form.Add(SS_LEFT | SS_NOPREFIX, 7, 7, 146, 9, kPromptId, kStatic);

@@ -1,15 +1,9 @@
-#include "platform/os/standard_output.h"
-
-#ifdef _WIN32
 #include <windows.h>
-#else
-#include <cerrno>
-#include <cstring>
-#endif
+
+#include "platform/os/standard_output.h"
 
 namespace platform {
 
-#ifdef _WIN32
 const char* const kLineEnd = "\r\n";
 
 std::intptr_t StandardOutput() {
@@ -36,24 +30,5 @@ std::string SystemErrorText(int os_error) {
   if (length == 0) return "error " + std::to_string(os_error);
   return std::string(text, length);
 }
-#else
-const char* const kLineEnd = "\n";
-
-std::intptr_t StandardOutput() {
-  return 1;
-}
-
-std::intptr_t StandardError() {
-  return 2;
-}
-
-bool IsBrokenPipe(int os_error) {
-  return os_error == EPIPE;
-}
-
-std::string SystemErrorText(int os_error) {
-  return std::strerror(os_error);
-}
-#endif
 
 }  // namespace platform
