@@ -6,6 +6,10 @@
 
 namespace platform {
 
+TextFile::~TextFile() {
+  if (open_) file_io::CloseHandle(handle_);
+}
+
 void TextFile::Rewrite() {
   if (pending_.Failed()) return;
   if (const int error = file_io::CreateOrTruncate(path_, handle_); error != 0) {
@@ -54,8 +58,9 @@ IoResult TextFile::TakeResult() {
 
 void CheckIoResult(TextFile& file) {
   const IoResult result = file.TakeResult();
-  if (result.Failed())
-    throw EInOutError(result, __builtin_extract_return_addr(__builtin_return_address(0)));
+  if (!result.Failed()) return;
+  file.Abandon();
+  throw EInOutError(result, __builtin_extract_return_addr(__builtin_return_address(0)));
 }
 
 }  // namespace platform

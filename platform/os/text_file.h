@@ -19,11 +19,9 @@ class TextFile {
   static constexpr std::size_t kBufferSize = 4096;
 
   explicit TextFile(std::string path) : path_(std::move(path)) {}
-  // A file that a failed statement left open stays open, its buffer never written out,
-  // until the process ends: the lines after a failure must not reach the file, and
-  // while the error box is up no other program may change or remove what did (on
-  // Windows the handle lets others only read).
-  ~TextFile() = default;
+  // Closes a file still open without writing out its buffer. One whose failure was
+  // raised is no longer the object's: CheckIoResult left it open (below).
+  ~TextFile();
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
 
@@ -36,6 +34,10 @@ class TextFile {
 
   // The latched result since the last call; clears it.
   IoResult TakeResult();
+
+  // Hands the open file to the process: it stays open, its buffer never written out,
+  // until the process ends, and this object no longer closes it.
+  void Abandon() { open_ = false; }
 
  private:
   void Append(std::string_view bytes);
@@ -50,7 +52,10 @@ class TextFile {
 };
 
 // The test after an I/O statement: raises EInOutError for a latched failure, with the
-// caller's code address as the raise site.
+// caller's code address as the raise site. The failed file is abandoned first, as the
+// runtime leaves it: the lines after a failure must not reach it, and while the error
+// box is up no other program may change or remove what did (on Windows the handle lets
+// others only read).
 [[gnu::noinline]] void CheckIoResult(TextFile& file);
 
 }  // namespace platform
