@@ -40,12 +40,6 @@ Parts Find(HWND dialog) {
   return parts;
 }
 
-std::string Text(HWND window) {
-  char text[256] = {};
-  SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-  return text;
-}
-
 // The entry's selection, as "start-end".
 std::string Selection(HWND entry) {
   const auto both = static_cast<DWORD>(SendMessageA(entry, EM_GETSEL, 0, 0));
@@ -123,8 +117,8 @@ TEST_F(Win32EntryDialogTest, ShowsItsPartsWithTheTextSelectedAndTheEntryFocused)
   {
     DialogUser user([&](const Parts& found) {
       parts = found;
-      seen = {Text(found.prompt),  Text(found.entry), Selection(found.entry),
-              Text(found.message), Text(found.ok),    Text(found.cancel)};
+      seen = {WindowText(found.prompt),  WindowText(found.entry), Selection(found.entry),
+              WindowText(found.message), WindowText(found.ok),    WindowText(found.cancel)};
       WaitUntil([&] { return (focus = user.Focus()) == found.entry; });
       owner = GetWindow(found.dialog, GW_OWNER);
       after_entry = GetNextDlgTabItem(found.dialog, found.entry, FALSE);
@@ -149,7 +143,7 @@ TEST_F(Win32EntryDialogTest, ShowsTheRefusalAndClosesOnAnAcceptedReturn) {
     DialogUser user([&](const Parts& parts) {
       SendMessageA(parts.entry, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("960"));
       Post(parts.entry, VK_RETURN);
-      WaitUntil([&] { return !(message = Text(parts.message)).empty(); });
+      WaitUntil([&] { return !(message = WindowText(parts.message)).empty(); });
       selection = Selection(parts.entry);
       SendMessageA(parts.entry, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("42"));
       Post(parts.entry, VK_RETURN);

@@ -58,6 +58,13 @@ class ClipboardHolder {
   std::atomic<bool> ready_{false}, release_{false}, opened_{false};
 };
 
+// A window's or control's text.
+inline std::string WindowText(HWND hwnd) {
+  char text[2048] = {};
+  GetWindowTextA(hwnd, text, sizeof text);
+  return text;
+}
+
 // The clipboard's CF_TEXT bytes up to their NUL, or "<none>".
 inline std::string ClipboardBytes() {
   std::string text = "<none>";

@@ -33,12 +33,6 @@ class Win32WindowTest : public Win32WindowFixture {
   static HWND Handle(const platform::Button* b) { return b->native().hwnd; }
 };
 
-std::string WindowText(HWND hwnd) {
-  char text[2048] = {};
-  GetWindowTextA(hwnd, text, sizeof text);
-  return text;
-}
-
 // Each view's font reaches the EDIT control as face, height and weight; its lines
 // are the control's text, joined by CR LF; the form paints it yellow with the
 // highlight colour as text colour.

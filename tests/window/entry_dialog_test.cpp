@@ -45,13 +45,9 @@ bool UseDialog(platform::Form& owner, const std::string& text, const platform::E
     use(*dialog);
   });
   poll.start();
-  QTimer deadline;
-  deadline.setSingleShot(true);
-  QObject::connect(&deadline, &QTimer::timeout, [] {
-    ADD_FAILURE() << "the dialog was still open after 10 s";
+  const LoopDeadline deadline("the dialog", [] {
     if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
   });
-  deadline.start(10000);
   return platform::ShowEntryDialog(owner, {"Go to position", "Position number (0 to 959):"}, text,
                                    check);
 }

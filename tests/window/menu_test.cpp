@@ -56,14 +56,9 @@ std::vector<std::string> UseContextMenu(platform::Memo& memo, Opened how,
   poll.start();
   // A menu the poll missed, or that the keys did not close, would keep its loop running
   // for ever: it fails the test and is closed instead.
-  QTimer deadline;
-  deadline.setSingleShot(true);
-  QObject::connect(&deadline, &QTimer::timeout, [] {
-    QWidget* popup = QApplication::activePopupWidget();
-    ADD_FAILURE() << "the context menu was still open after 10 s";
-    if (popup != nullptr) popup->close();
+  const LoopDeadline deadline("the context menu", [] {
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   });
-  deadline.start(10000);
   QWidget* button = Main::frmMain->btnCopy->native().widget;
   const bool on_button = how == Opened::ByMenuKeyOnAButton || how == Opened::ByShiftF10OnAButton;
   if (how == Opened::ByShiftF10 || how == Opened::ByShiftF10OnAButton) {

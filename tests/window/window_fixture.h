@@ -7,12 +7,31 @@
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "../support/temp_dir.h"
 #include "platform/kit/application.h"
 #include "platform/kit/qt/widgets.h"
 #include "window/frm_main.h"
+
+// A loop (the message loop, a menu's, a dialog's) that is still running after 10 s
+// fails the test, with `what` in its message, and is ended by `end`, instead of hanging
+// the suite.
+class LoopDeadline {
+ public:
+  LoopDeadline(const std::string& what, std::function<void()> end) {
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, [what, end] {
+      ADD_FAILURE() << what << " was still running after 10 s";
+      end();
+    });
+    timer_.start(10000);
+  }
+
+ private:
+  QTimer timer_;
+};
 
 // A temp folder as the user's data folder, with or without the diagram font's file,
 // and the real main window created in it as the program creates it.

@@ -164,13 +164,8 @@ TEST_F(WindowTest, ExitAndTheCloseBoxBothEndTheMessageLoopAndDestroyTheWindow) {
       else
         form.btnExit->Click();
     });
-    QTimer deadline;  // a loop that does not end fails the test instead of hanging it
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, [] {
-      ADD_FAILURE() << "the message loop was still running after 10 s";
-      platform::Application::Instance().Terminate();
-    });
-    deadline.start(10000);
+    const LoopDeadline deadline("the message loop",
+                                [] { platform::Application::Instance().Terminate(); });
     platform::Application::Instance().Run();  // returns once the loop ends
     Main::frmMain = nullptr;
     EXPECT_EQ(destroyed, 1);
