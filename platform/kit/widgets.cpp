@@ -18,6 +18,7 @@ std::string Memo::Text() const {
 Memo& Form::AddMemo(const MemoStyle& style) {
   auto* memo = new Memo(*this, style);
   controls_.emplace_back(memo);
+  if (menu_box_ == nullptr) menu_box_ = memo;
   Added(*memo);
   return *memo;
 }

@@ -130,6 +130,10 @@ class Form : public Object {
   Memo& AddMemo(const MemoStyle& style);
   Button& AddButton(const ButtonStyle& style);
 
+  // The text box whose context menu Shift+F10 and the menu key open wherever the focus
+  // is in the form: the first one added, or none.
+  Memo* MenuBox() const { return menu_box_; }
+
   void Show();
   // Closes the form as its title bar's close box does.
   void Close();
@@ -151,6 +155,7 @@ class Form : public Object {
   std::unique_ptr<Native> native_;
   FontSpec font_;
   std::vector<std::unique_ptr<Object>> controls_;
+  Memo* menu_box_ = nullptr;
   struct TabStop {
     int order;
     Button* button;

@@ -134,8 +134,8 @@ bool QtFormWidget::event(QEvent* event) {
       (event->type() == QEvent::ContextMenu &&
        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) ||
       IsShiftF10(event);
-  if (keyboard_menu && menu_box_ != nullptr) {
-    ShowContextMenuAtCursor(*menu_box_);
+  if (Memo* box = owner_.MenuBox(); keyboard_menu && box != nullptr) {
+    ShowContextMenuAtCursor(*box);
     return true;
   }
   // The frame's size is known only once the window manager has framed the window: it
@@ -267,9 +267,7 @@ Form::~Form() {
   delete native_->widget;
 }
 
-void Form::Added(Memo& memo) {
-  native_->widget->SetMenuBox(memo);
-}
+void Form::Added(Memo&) {}
 
 void Form::Added(Button&) {
   for (std::size_t i = 1; i < tab_stops_.size(); ++i)

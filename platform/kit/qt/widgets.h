@@ -19,10 +19,6 @@ class QtFormWidget : public QWidget {
   // window manager has given it its frame.
   void CentreOnScreen();
 
-  // The text box whose context menu Shift+F10 and the menu key open while the focus
-  // is elsewhere in the form.
-  void SetMenuBox(Memo& memo) { menu_box_ = &memo; }
-
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
@@ -30,7 +26,6 @@ class QtFormWidget : public QWidget {
  private:
   Form& owner_;
   bool centre_with_frame_ = false;
-  Memo* menu_box_ = nullptr;
 };
 
 // A push button that Return and Enter click while it has the focus, as Space does, as

@@ -79,7 +79,7 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
       // wherever the focus is. The box is no tab stop, so this is the only way the
       // keyboard reaches its menu. A right click on a button opens nothing, as before.
       if (Form* form = Owner<Form>(hwnd); form != nullptr && lparam == -1) {
-        if (Memo* memo = form->native().menu_box) {
+        if (Memo* memo = form->MenuBox()) {
           ShowContextMenu(*memo, memo->native().hwnd, lparam, /*focus_box=*/false);
           return 0;
         }
@@ -416,7 +416,6 @@ Form::~Form() {
 }
 
 void Form::Added(Memo& memo) {
-  if (native_->menu_box == nullptr) native_->menu_box = &memo;
   SetWindowPos(memo.native().hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 

@@ -19,9 +19,6 @@ struct Form::Native {
   int dpi = 96;
   std::vector<Button*> buttons;
   HWND focus = nullptr;  // the control that had the focus when the form was last active
-  // The text box whose context menu Shift+F10 and the menu key open while a button
-  // has the focus.
-  Memo* menu_box = nullptr;
 };
 
 struct Memo::Native {
