@@ -41,5 +41,5 @@ add_custom_target(quorvale_packages
           -DSCRIPT=${CMAKE_SOURCE_DIR}/data/windows/quorvale.nsi -DICON=${QUORVALE_ICO}
           -P ${CMAKE_SOURCE_DIR}/cmake/make-windows-packages.cmake
   VERBATIM)
-# What it packs must be built first: the program here, the rest by the whole build.
-add_dependencies(quorvale_packages quorvale)
+# What it packs must be built first: the programs the install rules take.
+add_dependencies(quorvale_packages quorvale quorvale-positions)

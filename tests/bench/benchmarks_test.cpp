@@ -5,12 +5,11 @@
 // code 1, never an abort.
 #include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -40,14 +39,11 @@ class BenchmarkRun {
     output_ = ends[0];
   }
 
-  // Waits for the end; the exit code, or 128 + the signal that ended it.
+  // Waits for the end; the exit code, or 128 + the signal that ended it (-1, and the
+  // run killed, when it has not ended in two minutes).
   int ExitCode() {
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(output_, buffer, sizeof buffer)) > 0;) said_.append(buffer, n);
-    ::close(output_);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    said_ = e2e::ReadAll(output_);
+    return e2e::WaitExit(pid_, std::chrono::minutes(2));
   }
   // What it printed, once it has ended.
   const std::string& Said() const { return said_; }
@@ -58,7 +54,7 @@ class BenchmarkRun {
   std::string said_;
 };
 
-const std::vector<std::string> kBench = {QUORVALE_BENCH_PROGRAM,
+const std::vector<std::string> kBench = {e2e::Binary(),
                                          "--benchmark_filter=BM_WriteReport|BM_RunTest/scalar",
                                          "--benchmark_min_time=0.1"};
 const std::vector<std::string> kTallyTiming = {QUORVALE_TALLY_TIMING, "1", "scalar"};

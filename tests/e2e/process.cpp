@@ -175,15 +175,20 @@ bool HoldsOpen(pid_t pid, const std::filesystem::path& file) {
   return false;
 }
 
+std::string ReadAll(int fd) {
+  std::string all;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+    all.append(buffer, static_cast<std::size_t>(n));
+  close(fd);
+  return all;
+}
+
 std::string Output(const std::vector<std::string>& argv, int* exit_code, bool raw) {
   int output = -1;
   const pid_t pid = StartWithOutput({.argv = argv}, &output);
   if (pid < 0) return "";
-  std::string out;
-  char buffer[4096];
-  for (ssize_t n; (n = read(output, buffer, sizeof buffer)) > 0;)
-    out.append(buffer, static_cast<std::size_t>(n));
-  close(output);
+  std::string out = ReadAll(output);
   int status = 0;
   waitpid(pid, &status, 0);
   if (exit_code != nullptr) *exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

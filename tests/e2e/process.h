@@ -78,6 +78,9 @@ std::string DescriptorTarget(pid_t pid, int fd);
 // Whether one of the process's descriptors leads to the file.
 bool HoldsOpen(pid_t pid, const std::filesystem::path& file);
 
+// Reads the descriptor to its end and closes it.
+std::string ReadAll(int fd);
+
 // Runs a helper to its end through StartWithOutput and returns what it printed,
 // without the last line end unless `raw`.
 std::string Output(const std::vector<std::string>& argv, int* exit_code = nullptr,

@@ -123,11 +123,6 @@ int RunSilently(WinePrefix& wine, const std::string& program) {
   return code;
 }
 
-// Waits until every program of the prefix has ended and its registry is on disk.
-void WaitForThePrefix(WinePrefix& wine) {
-  e2e::Output({"env", "WINEPREFIX=" + wine.prefix().string(), "wineserver", "-w"});
-}
-
 // The registry's keys, as the prefix's hives name them on disk.
 std::set<std::string> RegistryKeys(WinePrefix& wine) {
   std::set<std::string> keys;
@@ -226,7 +221,7 @@ TEST_F(InstallerTest, ALaterVersionInstalledOverItLeavesOneEntryWithTheNewVersio
 
 TEST_F(InstallerTest, SilentUninstallLeavesNoFileAndNoKeyBehind) {
   WinePrefix wine;
-  WaitForThePrefix(wine);
+  wine.WaitIdle();
   const std::set<std::string> before = FilesIn(wine.DriveC());
   const std::set<std::string> keys_before = RegistryKeys(wine);
   ASSERT_EQ(RunSilently(wine, packages_->installer.string()), 0);
@@ -236,7 +231,7 @@ TEST_F(InstallerTest, SilentUninstallLeavesNoFileAndNoKeyBehind) {
   EXPECT_EQ(RunSilently(wine, kUninstaller), 0);
   EXPECT_TRUE(e2e::WaitFor([&] { return !fs::exists(Folder(wine)); }, 60s))
       << "the program's folder is still there";
-  WaitForThePrefix(wine);
+  wine.WaitIdle();
   EXPECT_TRUE(QuorvaleEntries(wine).empty());
 
   std::vector<std::string> left, gone;

@@ -25,11 +25,9 @@ class PositionsExe : public wine::WineTest {
  protected:
   // Runs quorvale-positions.exe in the prefix, as RunThroughSh runs a program.
   Ran Windows(const std::vector<std::string>& arguments, const std::string& stdout_to = "") {
-    std::vector<std::string> program = {"env"};
-    for (const std::string& var : prefix_.Env()) program.push_back(var);
-    program.push_back("wine");
-    program.push_back(Required("QUORVALE_WINDOWS_BUILD") + "/quorvale-positions.exe");
-    return positions_test::RunThroughSh(program, arguments, stdout_to);
+    return positions_test::RunThroughSh(
+        prefix_.InPrefix("wine", {Required("QUORVALE_WINDOWS_BUILD") + "/quorvale-positions.exe"}),
+        arguments, stdout_to);
   }
   static std::string Linux(const std::vector<std::string>& arguments) {
     std::vector<std::string> argv = {Required("QUORVALE_WINDOWS_BUILD") +

@@ -44,7 +44,7 @@ class WinePrefix {
     if (font == Font::Present)
       WriteFileBytes(DriveC() / "windows" / "Fonts" / "dgha____.ttf", "not really a font");
   }
-  ~WinePrefix() { e2e::Output({"env", "WINEPREFIX=" + prefix().string(), "wineserver", "-k"}); }
+  ~WinePrefix() { WineServer("-k"); }
 
   fs::path prefix() const { return dir_ / "prefix"; }
   fs::path DriveC() const { return prefix() / "drive_c"; }
@@ -62,14 +62,17 @@ class WinePrefix {
     return StartExe(Exe(), arguments, env);
   }
 
-  // Starts a Windows program (a Unix path, or a path in the prefix such as C:\...).
+  // Starts a Windows program (a Unix path, or a path in the prefix such as C:\...);
+  // `env` joins Env(). With `output`, its standard output goes to the pipe *output, so
+  // the caller can wait for what it prints.
   pid_t StartExe(const std::string& exe, const std::vector<std::string>& arguments,
-                 const std::vector<std::string>& env = {}) {
+                 const std::vector<std::string>& env = {}, int* output = nullptr) {
     std::vector<std::string> argv = {"wine", exe};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<std::string> all = Env();
     all.insert(all.end(), env.begin(), env.end());
-    return e2e::Start({.argv = argv, .cwd = dir_.path(), .env = e2e::TestEnvironment(all)});
+    const e2e::Launch launch{.argv = argv, .cwd = dir_.path(), .env = e2e::TestEnvironment(all)};
+    return output != nullptr ? e2e::StartWithOutput(launch, output) : e2e::Start(launch);
   }
 
   // Starts quorvale.exe as Start does, after the bash commands `setup`, which change what
@@ -82,17 +85,14 @@ class WinePrefix {
 
   // Starts the prefix's Wine server now, to run until the prefix goes: one started by a
   // program would inherit that program's limits.
-  void StartServer() {
-    e2e::Output({"env", "WINEPREFIX=" + prefix().string(), "wineserver", "-p"});
-  }
+  void StartServer() { WineServer("-p"); }
+
+  // Waits until every program of the prefix has ended and its registry is on disk.
+  void WaitIdle() { WineServer("-w"); }
 
   // Starts quorvale.exe with exactly this Windows command line after its own path.
   pid_t StartWithCommandLine(const std::string& tail) {
-    std::vector<std::string> env = Env();
-    env.push_back("QUORVALE_COMMAND_LINE=" + Exe() + " " + tail);
-    return e2e::Start({.argv = {"wine", Helper(), "launch"},
-                       .cwd = dir_.path(),
-                       .env = e2e::TestEnvironment(env)});
+    return StartExe(Helper(), {"launch"}, {"QUORVALE_COMMAND_LINE=" + Exe() + " " + tail});
   }
 
   // Runs the Windows helper in this prefix and returns what it printed.
@@ -104,20 +104,23 @@ class WinePrefix {
 
   // Runs a Windows program (such as reg) in this prefix to its end.
   std::string Wine(const std::vector<std::string>& arguments, int* code = nullptr) {
+    return e2e::Output(InPrefix("wine", arguments), code);
+  }
+
+  // `program` and its arguments as a command that runs it with this prefix's Env().
+  std::vector<std::string> InPrefix(const std::string& program,
+                                    const std::vector<std::string>& arguments) const {
     std::vector<std::string> argv = {"env"};
     for (const std::string& var : Env()) argv.push_back(var);
-    argv.push_back("wine");
+    argv.push_back(program);
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    return e2e::Output(argv, code);
+    return argv;
   }
 
   // Starts the Windows helper in this prefix; with `output`, its output goes to the pipe
   // *output, so the caller can wait for what it prints.
   pid_t StartHelper(const std::vector<std::string>& arguments, int* output = nullptr) {
-    std::vector<std::string> argv = {"wine", Helper()};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    const e2e::Launch launch{.argv = argv, .cwd = dir_.path(), .env = e2e::TestEnvironment(Env())};
-    return output != nullptr ? e2e::StartWithOutput(launch, output) : e2e::Start(launch);
+    return StartExe(Helper(), arguments, {}, output);
   }
 
   // The clipboard's CF_TEXT up to its terminating NUL, which must be there.
@@ -171,6 +174,8 @@ class WinePrefix {
   static std::string Exe() { return Required("QUORVALE_WINDOWS_BUILD") + "/quorvale.exe"; }
 
  private:
+  void WineServer(const char* flag) { e2e::Output(InPrefix("wineserver", {flag})); }
+
   static std::string Helper() {
     return Required("QUORVALE_WINDOWS_BUILD") + "/tests/wine_helper.exe";
   }
