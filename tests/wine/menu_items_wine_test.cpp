@@ -16,14 +16,14 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace e2e;
-using wine::WineMenu;
+using wine::RunningExe;
 using wine::WinePrefix;
 using wine::WineTest;
 
 struct WalkCase {
   const char* name;
   WinePrefix::Font font;
-  void (*walk)(WineMenu&);
+  void (*walk)(RunningExe&);
 };
 
 void PrintTo(const WalkCase& c, std::ostream* out) {
@@ -33,31 +33,32 @@ void PrintTo(const WalkCase& c, std::ostream* out) {
 class WineGoToDialog : public WineTest, public testing::WithParamInterface<WalkCase> {};
 
 TEST_P(WineGoToDialog, Walk) {
-  WineMenu program(GetParam().font);
+  RunningExe program(GetParam().font);
   ASSERT_FALSE(program.window().empty());
   GetParam().walk(program);
   ClickButton(program.window(), Main::layout::kExitButton);
   EXPECT_EQ(WaitExit(program.pid(), 30s), 0);
 }
 
-Clipboard ClipboardOf(WineMenu& program) {
+Clipboard ClipboardOf(RunningExe& program) {
   return [&program] { return program.Clipboard(); };
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Menu, WineGoToDialog,
     testing::Values(WalkCase{"ToEachNumberInBothViews", WinePrefix::Font::Present,
-                             [](WineMenu& p) { ExpectGoToEachNumberInBothViews(p); }},
-                    WalkCase{"BadEntriesChangeNothing", WinePrefix::Font::Missing,
-                             [](WineMenu& p) { ExpectBadEntriesChangeNothing(p, ClipboardOf(p)); }},
+                             [](RunningExe& p) { ExpectGoToEachNumberInBothViews(p); }},
+                    WalkCase{
+                        "BadEntriesChangeNothing", WinePrefix::Font::Missing,
+                        [](RunningExe& p) { ExpectBadEntriesChangeNothing(p, ClipboardOf(p)); }},
                     WalkCase{"CancelChangesNothing", WinePrefix::Font::Present,
-                             [](WineMenu& p) { ExpectCancelChangesNothing(p, ClipboardOf(p)); }},
+                             [](RunningExe& p) { ExpectCancelChangesNothing(p, ClipboardOf(p)); }},
                     WalkCase{"NextAfterAJumpDrawsAgain", WinePrefix::Font::Missing,
-                             [](WineMenu& p) { ExpectNextAfterAJumpDrawsAgain(p); }},
+                             [](RunningExe& p) { ExpectNextAfterAJumpDrawsAgain(p); }},
                     WalkCase{"KeyboardOpensTheMenuFromAButton", WinePrefix::Font::Present,
-                             [](WineMenu& p) { ExpectTheKeyboardOpensTheMenuFromAButton(p); }},
+                             [](RunningExe& p) { ExpectTheKeyboardOpensTheMenuFromAButton(p); }},
                     WalkCase{"CopyPgnIsReadBackAsTheShownPosition", WinePrefix::Font::Missing,
-                             [](WineMenu& p) {
+                             [](RunningExe& p) {
                                ExpectCopyPgnIsReadBackAsTheShownPosition(p, ClipboardOf(p));
                              }}),
     [](const testing::TestParamInfo<WalkCase>& case_info) { return case_info.param.name; });
@@ -72,7 +73,7 @@ std::string PathWithFirst(const std::filesystem::path& dir) {
 TEST_F(WineTest, LichessAddressGoesThroughTheShellToTheHostsUrlHandler) {
   TempDir handler_dir;
   WriteStandInUrlHandler(handler_dir.path());
-  WineMenu program(WinePrefix::Font::Present, {PathWithFirst(handler_dir.path())});
+  RunningExe program(WinePrefix::Font::Present, {PathWithFirst(handler_dir.path())});
   ASSERT_FALSE(program.window().empty());
   ExpectLichessAddressReachesTheHandler(program, ClipboardOf(program), handler_dir.path());
   ClickButton(program.window(), Main::layout::kExitButton);
@@ -83,17 +84,17 @@ TEST_F(WineTest, LichessAddressGoesThroughTheShellToTheHostsUrlHandler) {
 // starts nothing: the error box says so, as the clipboard's box does, and the window
 // goes on as it was.
 TEST_F(WineTest, LichessWithNoHandlerShowsTheBoxAndNothingChanges) {
-  WineMenu program(WinePrefix::Font::Missing);
+  RunningExe program(WinePrefix::Font::Missing);
   ASSERT_FALSE(program.window().empty());
   for (const char* scheme : {"http", "https"})
     program.wine().Wine({"reg", "delete", std::string("HKLM\\Software\\Classes\\") + scheme, "/f"});
-  const std::string shown = program.Copied();
+  const std::string shown = program.CopiedText();
   const std::string menu = OpenMenuFromFocus(program.window(), MenuBy::ShiftF10);
   ASSERT_FALSE(menu.empty());
   ASSERT_TRUE(ChooseWithKeys(menu, kChooseLichess));
   EXPECT_EQ(program.wine().AnsweredBox("Quorvale"), "Cannot open the web browser.");
   EXPECT_EQ(program.Clipboard(), shown);
-  EXPECT_EQ(program.Copied(), shown);
+  EXPECT_EQ(program.CopiedText(), shown);
   ClickButton(program.window(), Main::layout::kExitButton);
   EXPECT_EQ(WaitExit(program.pid(), 30s), 0);
 }

@@ -15,17 +15,17 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace e2e;
-using wine::WineMenu;
+using wine::RunningExe;
 using wine::WinePrefix;
 using wine::WineTest;
 
 TEST_F(WineTest, ContextMenuCopiesTheShownPositionsFenAndNumberInBothViewsAndAfterNext) {
-  WineMenu program(WinePrefix::Font::Present);
+  RunningExe program(WinePrefix::Font::Present);
   ASSERT_FALSE(program.window().empty());
   for (const MenuStep& step : kMenuSteps) {
     SCOPED_TRACE("step " + std::to_string(&step - kMenuSteps));
     if (step.click != nullptr) ClickButton(program.window(), *step.click);
-    const std::string shown = program.Copied();
+    const std::string shown = program.CopiedText();
     const std::string arrangement = ShownArrangement(CrLfLines(shown));
 
     const std::string number = program.FromMenu(shown, step.number_by, kChooseNumber);
@@ -34,16 +34,16 @@ TEST_F(WineTest, ContextMenuCopiesTheShownPositionsFenAndNumberInBothViewsAndAft
     EXPECT_EQ(program.FromMenu(shown, step.fen_by, kChooseFen), ExpectedFen(arrangement));
 
     // Neither item changed the view or the position.
-    EXPECT_EQ(program.Copied(), shown);
+    EXPECT_EQ(program.CopiedText(), shown);
   }
   ClickButton(program.window(), Main::layout::kExitButton);
   EXPECT_EQ(WaitExit(program.pid(), 30s), 0);
 }
 
 TEST_F(WineTest, ContextMenuWithTheClipboardHeldShowsTheBoxAndTheWindowGoesOn) {
-  WineMenu program(WinePrefix::Font::Missing);
+  RunningExe program(WinePrefix::Font::Missing);
   ASSERT_FALSE(program.window().empty());
-  const std::string shown = program.Copied();
+  const std::string shown = program.CopiedText();
   ASSERT_EQ(CrLfLines(shown).size(), 14u) << shown;
 
   const std::filesystem::path release = program.wine().dir() / "release";
@@ -62,7 +62,7 @@ TEST_F(WineTest, ContextMenuWithTheClipboardHeldShowsTheBoxAndTheWindowGoesOn) {
   EXPECT_EQ(program.Clipboard(), shown);
 
   // The window went on unchanged, and the items work again.
-  EXPECT_EQ(program.Copied(), shown);
+  EXPECT_EQ(program.CopiedText(), shown);
   const std::string number = program.FromMenu(shown, MenuBy::RightClick, kChooseNumber);
   ASSERT_TRUE(AllDigits(number)) << number;
   EXPECT_EQ(Generate::ArrangementOfNumber(std::stoi(number)), ShownArrangement(CrLfLines(shown)));
