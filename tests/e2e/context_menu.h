@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -8,12 +9,16 @@
 
 #include "process.h"
 #include "window/frm_main_layout.h"
+#include "window_scenarios.h"
 #include "window_text.h"
 #include "x11.h"
 
 // Opening the main window's text box's context menu from outside, as the user does, and
 // choosing its items with the keyboard; shared by the end-to-end suites of both builds.
+// Reading the clipboard is the suite's: `Clipboard` gives its text now, raw.
 namespace e2e {
+
+using Clipboard = std::function<std::string()>;
 
 // Every mapped window of the X server.
 inline std::set<std::string> VisibleWindows() {
@@ -135,6 +140,19 @@ std::string WaitForChange(const std::string& before, Read read,
   std::string now;
   WaitFor([&] { return (now = read()) != before; }, timeout);
   return now;
+}
+
+// Chooses an item from the box's menu and returns what reached the clipboard. "Copy"
+// first puts the shown lines there, so the item's text shows as a change.
+inline std::string FromMenu(RunningWindow& program, const Clipboard& clipboard,
+                            const std::string& shown, MenuBy how,
+                            const std::vector<std::string>& keys) {
+  const std::string lines = program.CopiedText();
+  if (lines != shown) return "<Copy did not put the shown lines: " + lines + ">";
+  const std::string menu = OpenBoxMenu(program.window(), how);
+  if (menu.empty()) return "<no menu after " + std::string(Name(how)) + ">";
+  if (!ChooseWithKeys(menu, keys)) return "<the menu stayed open>";
+  return WaitForChange(lines, clipboard);
 }
 
 // The FEN of a start position, written out here from its parts.

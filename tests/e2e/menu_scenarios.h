@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,11 +22,8 @@
 // The walks through the text box's menu items that both end-to-end suites make, each
 // on its own build, with real keys and clicks: the "Go to position" dialog, "Copy PGN"
 // read back by an independent chess library, "Open on lichess.org" with a stand-in URL
-// handler, and the keyboard's way to the menu from a focused button. Reading the
-// clipboard is the suite's: `Clipboard` gives its text now, raw.
+// handler, and the keyboard's way to the menu from a focused button.
 namespace e2e {
-
-using Clipboard = std::function<std::string()>;
 
 inline constexpr char kGoToTitle[] = "Go to position";
 

@@ -40,27 +40,23 @@ TEST_P(WineGoToDialog, Walk) {
   EXPECT_EQ(WaitExit(program.pid(), 30s), 0);
 }
 
-Clipboard ClipboardOf(RunningExe& program) {
-  return [&program] { return program.Clipboard(); };
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Menu, WineGoToDialog,
-    testing::Values(WalkCase{"ToEachNumberInBothViews", WinePrefix::Font::Present,
-                             [](RunningExe& p) { ExpectGoToEachNumberInBothViews(p); }},
-                    WalkCase{
-                        "BadEntriesChangeNothing", WinePrefix::Font::Missing,
-                        [](RunningExe& p) { ExpectBadEntriesChangeNothing(p, ClipboardOf(p)); }},
-                    WalkCase{"CancelChangesNothing", WinePrefix::Font::Present,
-                             [](RunningExe& p) { ExpectCancelChangesNothing(p, ClipboardOf(p)); }},
-                    WalkCase{"NextAfterAJumpDrawsAgain", WinePrefix::Font::Missing,
-                             [](RunningExe& p) { ExpectNextAfterAJumpDrawsAgain(p); }},
-                    WalkCase{"KeyboardOpensTheMenuFromAButton", WinePrefix::Font::Present,
-                             [](RunningExe& p) { ExpectTheKeyboardOpensTheMenuFromAButton(p); }},
-                    WalkCase{"CopyPgnIsReadBackAsTheShownPosition", WinePrefix::Font::Missing,
-                             [](RunningExe& p) {
-                               ExpectCopyPgnIsReadBackAsTheShownPosition(p, ClipboardOf(p));
-                             }}),
+    testing::Values(
+        WalkCase{"ToEachNumberInBothViews", WinePrefix::Font::Present,
+                 [](RunningExe& p) { ExpectGoToEachNumberInBothViews(p); }},
+        WalkCase{"BadEntriesChangeNothing", WinePrefix::Font::Missing,
+                 [](RunningExe& p) { ExpectBadEntriesChangeNothing(p, p.ClipboardReader()); }},
+        WalkCase{"CancelChangesNothing", WinePrefix::Font::Present,
+                 [](RunningExe& p) { ExpectCancelChangesNothing(p, p.ClipboardReader()); }},
+        WalkCase{"NextAfterAJumpDrawsAgain", WinePrefix::Font::Missing,
+                 [](RunningExe& p) { ExpectNextAfterAJumpDrawsAgain(p); }},
+        WalkCase{"KeyboardOpensTheMenuFromAButton", WinePrefix::Font::Present,
+                 [](RunningExe& p) { ExpectTheKeyboardOpensTheMenuFromAButton(p); }},
+        WalkCase{"CopyPgnIsReadBackAsTheShownPosition", WinePrefix::Font::Missing,
+                 [](RunningExe& p) {
+                   ExpectCopyPgnIsReadBackAsTheShownPosition(p, p.ClipboardReader());
+                 }}),
     [](const testing::TestParamInfo<WalkCase>& case_info) { return case_info.param.name; });
 
 std::string PathWithFirst(const std::filesystem::path& dir) {
@@ -75,7 +71,7 @@ TEST_F(WineTest, LichessAddressGoesThroughTheShellToTheHostsUrlHandler) {
   WriteStandInUrlHandler(handler_dir.path());
   RunningExe program(WinePrefix::Font::Present, {PathWithFirst(handler_dir.path())});
   ASSERT_FALSE(program.window().empty());
-  ExpectLichessAddressReachesTheHandler(program, ClipboardOf(program), handler_dir.path());
+  ExpectLichessAddressReachesTheHandler(program, program.ClipboardReader(), handler_dir.path());
   ClickButton(program.window(), Main::layout::kExitButton);
   EXPECT_EQ(WaitExit(program.pid(), 30s), 0);
 }

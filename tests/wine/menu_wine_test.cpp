@@ -28,10 +28,12 @@ TEST_F(WineTest, ContextMenuCopiesTheShownPositionsFenAndNumberInBothViewsAndAft
     const std::string shown = program.CopiedText();
     const std::string arrangement = ShownArrangement(CrLfLines(shown));
 
-    const std::string number = program.FromMenu(shown, step.number_by, kChooseNumber);
+    const std::string number =
+        FromMenu(program, program.ClipboardReader(), shown, step.number_by, kChooseNumber);
     ASSERT_TRUE(AllDigits(number)) << number;  // the digits alone before the NUL
     EXPECT_EQ(Generate::ArrangementOfNumber(std::stoi(number)), arrangement) << number;
-    EXPECT_EQ(program.FromMenu(shown, step.fen_by, kChooseFen), ExpectedFen(arrangement));
+    EXPECT_EQ(FromMenu(program, program.ClipboardReader(), shown, step.fen_by, kChooseFen),
+              ExpectedFen(arrangement));
 
     // Neither item changed the view or the position.
     EXPECT_EQ(program.CopiedText(), shown);
@@ -63,7 +65,8 @@ TEST_F(WineTest, ContextMenuWithTheClipboardHeldShowsTheBoxAndTheWindowGoesOn) {
 
   // The window went on unchanged, and the items work again.
   EXPECT_EQ(program.CopiedText(), shown);
-  const std::string number = program.FromMenu(shown, MenuBy::RightClick, kChooseNumber);
+  const std::string number =
+      FromMenu(program, program.ClipboardReader(), shown, MenuBy::RightClick, kChooseNumber);
   ASSERT_TRUE(AllDigits(number)) << number;
   EXPECT_EQ(Generate::ArrangementOfNumber(std::stoi(number)), ShownArrangement(CrLfLines(shown)));
   ClickButton(program.window(), Main::layout::kExitButton);

@@ -32,16 +32,9 @@ class RunningExe : public e2e::RunningWindow {
   // Clicks "Copy" and returns the shown lines once they reached the clipboard.
   std::string CopiedText() override { return wine_.CopiedText(window_); }
 
-  // Chooses an item from the box's menu and returns what reached the clipboard. "Copy"
-  // first puts the shown lines there, so the item's text shows as a change.
-  std::string FromMenu(const std::string& shown, e2e::MenuBy how,
-                       const std::vector<std::string>& keys) {
-    const std::string lines = CopiedText();
-    if (lines != shown) return "<Copy did not put the shown lines: " + lines + ">";
-    const std::string menu = e2e::OpenBoxMenu(window_, how);
-    if (menu.empty()) return "<no menu after " + std::string(e2e::Name(how)) + ">";
-    if (!e2e::ChooseWithKeys(menu, keys)) return "<the menu stayed open>";
-    return e2e::WaitForChange(lines, [this] { return Clipboard(); });
+  // What the program put on the clipboard, read as a suite reads it.
+  e2e::Clipboard ClipboardReader() {
+    return [this] { return Clipboard(); };
   }
 
  private:
