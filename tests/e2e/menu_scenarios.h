@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -261,6 +262,30 @@ inline void ExpectCopyPgnIsReadBackAsTheShownPosition(RunningWindow& program,
                     "(tools/test installs it) did not run; the bytes were checked";
 }
 
+// The walks above that both suites make, each on a program of its own just started in
+// the diagram view (the font's file present) or the text view.
+struct MenuWalk {
+  const char* name;
+  bool with_font;
+  void (*walk)(RunningWindow&, const Clipboard&);
+};
+
+inline void PrintTo(const MenuWalk& walk, std::ostream* out) {
+  *out << walk.name;
+}
+
+inline const MenuWalk kMenuWalks[] = {
+    {"ToEachNumberInBothViews", true,
+     [](RunningWindow& p, const Clipboard&) { ExpectGoToEachNumberInBothViews(p); }},
+    {"BadEntriesChangeNothing", false, ExpectBadEntriesChangeNothing},
+    {"CancelChangesNothing", true, ExpectCancelChangesNothing},
+    {"NextAfterAJumpDrawsAgain", false,
+     [](RunningWindow& p, const Clipboard&) { ExpectNextAfterAJumpDrawsAgain(p); }},
+    {"KeyboardOpensTheMenuFromAButton", true,
+     [](RunningWindow& p, const Clipboard&) { ExpectTheKeyboardOpensTheMenuFromAButton(p); }},
+    {"CopyPgnIsReadBackAsTheShownPosition", false, ExpectCopyPgnIsReadBackAsTheShownPosition},
+};
+
 // The address lichess.org's analysis board takes for the start position.
 inline std::string ExpectedLichessAddress(const std::string& white) {
   std::string fen = ExpectedFen(white);
@@ -278,6 +303,12 @@ inline void WriteStandInUrlHandler(const std::filesystem::path& dir) {
                  "printf '%s\\n' \"$*\" >>\"$(dirname \"$0\")/opened.part\"\n"
                  "mv \"$(dirname \"$0\")/opened.part\" \"$(dirname \"$0\")/opened\"\n");
   ::chmod(handler.c_str(), 0755);
+}
+
+// PATH for the program with `dir` searched first, then the test's own PATH.
+inline std::string PathWithFirst(const std::filesystem::path& dir) {
+  const char* path = std::getenv("PATH");
+  return "PATH=" + dir.string() + (path != nullptr ? std::string(":") + path : "");
 }
 
 // "Open on lichess.org" hands the analysis board's address to the stand-in handler

@@ -5,8 +5,6 @@
 // with a button focused.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "../e2e/menu_scenarios.h"
 #include "../support/temp_dir.h"
 #include "wine_prefix.h"
@@ -20,49 +18,20 @@ using wine::RunningExe;
 using wine::WinePrefix;
 using wine::WineTest;
 
-struct WalkCase {
-  const char* name;
-  WinePrefix::Font font;
-  void (*walk)(RunningExe&);
-};
-
-void PrintTo(const WalkCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
-class WineGoToDialog : public WineTest, public testing::WithParamInterface<WalkCase> {};
+class WineGoToDialog : public WineTest, public testing::WithParamInterface<MenuWalk> {};
 
 TEST_P(WineGoToDialog, Walk) {
-  RunningExe program(GetParam().font);
+  RunningExe program(GetParam().with_font ? WinePrefix::Font::Present : WinePrefix::Font::Missing);
   ASSERT_FALSE(program.window().empty());
-  GetParam().walk(program);
+  GetParam().walk(program, program.ClipboardReader());
   ClickButton(program.window(), Main::layout::kExitButton);
   EXPECT_EQ(WaitExit(program.pid(), 30s), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Menu, WineGoToDialog,
-    testing::Values(
-        WalkCase{"ToEachNumberInBothViews", WinePrefix::Font::Present,
-                 [](RunningExe& p) { ExpectGoToEachNumberInBothViews(p); }},
-        WalkCase{"BadEntriesChangeNothing", WinePrefix::Font::Missing,
-                 [](RunningExe& p) { ExpectBadEntriesChangeNothing(p, p.ClipboardReader()); }},
-        WalkCase{"CancelChangesNothing", WinePrefix::Font::Present,
-                 [](RunningExe& p) { ExpectCancelChangesNothing(p, p.ClipboardReader()); }},
-        WalkCase{"NextAfterAJumpDrawsAgain", WinePrefix::Font::Missing,
-                 [](RunningExe& p) { ExpectNextAfterAJumpDrawsAgain(p); }},
-        WalkCase{"KeyboardOpensTheMenuFromAButton", WinePrefix::Font::Present,
-                 [](RunningExe& p) { ExpectTheKeyboardOpensTheMenuFromAButton(p); }},
-        WalkCase{"CopyPgnIsReadBackAsTheShownPosition", WinePrefix::Font::Missing,
-                 [](RunningExe& p) {
-                   ExpectCopyPgnIsReadBackAsTheShownPosition(p, p.ClipboardReader());
-                 }}),
-    [](const testing::TestParamInfo<WalkCase>& case_info) { return case_info.param.name; });
-
-std::string PathWithFirst(const std::filesystem::path& dir) {
-  const char* path = std::getenv("PATH");
-  return "PATH=" + dir.string() + (path != nullptr ? std::string(":") + path : "");
-}
+INSTANTIATE_TEST_SUITE_P(Menu, WineGoToDialog, testing::ValuesIn(kMenuWalks),
+                         [](const testing::TestParamInfo<MenuWalk>& walk) {
+                           return walk.param.name;
+                         });
 
 // Wine's handler of web addresses, winebrowser, starts the host's xdg-open from the
 // program's PATH: the stand-in there records the address.
