@@ -63,6 +63,14 @@ inline std::string WaitForNewWindow(const std::set<std::string>& before,
   return shown;
 }
 
+// Presses the keys (xdotool names) on whatever has the keyboard.
+inline void Keys(const std::vector<std::string>& keys) {
+  if (keys.empty()) return;
+  std::vector<std::string> argv = {"xdotool", "key"};
+  argv.insert(argv.end(), keys.begin(), keys.end());
+  Output(argv);
+}
+
 inline const char* MenuKeyName(MenuBy how) {
   return how == MenuBy::ShiftF10 ? "shift+F10" : "Menu";
 }
@@ -74,7 +82,7 @@ inline std::string OpenBoxMenu(const std::string& window, MenuBy how,
                                std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
   const std::set<std::string> before = VisibleWindows();
   ClickAt(window, kBoxX, kBoxY, how == MenuBy::RightClick ? 3 : 1);
-  if (how != MenuBy::RightClick) Output({"xdotool", "key", MenuKeyName(how)});
+  if (how != MenuBy::RightClick) Keys({MenuKeyName(how)});
   return WaitForNewWindow(before, timeout);
 }
 
@@ -84,15 +92,13 @@ inline std::string OpenMenuFromFocus(const std::string& window, MenuBy how,
                                      std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
   if (how == MenuBy::RightClick) return OpenBoxMenu(window, how, timeout);
   const std::set<std::string> before = VisibleWindows();
-  Output({"xdotool", "key", MenuKeyName(how)});
+  Keys({MenuKeyName(how)});
   return WaitForNewWindow(before, timeout);
 }
 
 // Presses the keys on the open menu and waits until it is gone; false when it stays.
 inline bool ChooseWithKeys(const std::string& menu, const std::vector<std::string>& keys) {
-  std::vector<std::string> argv = {"xdotool", "key"};
-  argv.insert(argv.end(), keys.begin(), keys.end());
-  Output(argv);
+  Keys(keys);
   return WaitFor([&menu] { return VisibleWindows().count(menu) == 0; }, std::chrono::seconds(20));
 }
 

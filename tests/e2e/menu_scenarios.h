@@ -35,16 +35,8 @@ inline std::string OpenGoToDialog(const std::string& window, MenuBy how) {
   const std::string menu = OpenMenuFromFocus(window, how);
   if (menu.empty() || !ChooseWithKeys(menu, kChooseGoTo)) return "";
   const std::string dialog = WaitForWindow(kGoToTitle, std::chrono::seconds(30));
-  if (!dialog.empty()) Output({"xdotool", "windowfocus", "--sync", dialog});
+  if (!dialog.empty()) Focus(dialog);
   return dialog;
-}
-
-// Presses the keys (xdotool names) on whatever has the keyboard.
-inline void Keys(const std::vector<std::string>& keys) {
-  if (keys.empty()) return;
-  std::vector<std::string> argv = {"xdotool", "key"};
-  argv.insert(argv.end(), keys.begin(), keys.end());
-  Output(argv);
 }
 
 // In the open dialog: Backspace takes the selected number away, `entry` is typed key
@@ -192,7 +184,7 @@ inline void ExpectTheKeyboardOpensTheMenuFromAButton(RunningWindow& program) {
   ASSERT_FALSE(OpenGoToDialog(program.window(), MenuBy::ShiftF10).empty());
   TypeIntoDialog("959", {"Return"});
   ASSERT_TRUE(DialogClosed());
-  Output({"xdotool", "windowfocus", "--sync", program.window()});
+  Focus(program.window());
   Keys({"space"});
   const std::vector<std::string> after = CrLfLines(program.CopiedText());
   EXPECT_TRUE(IsListing(after));
