@@ -209,12 +209,11 @@ inline std::vector<std::string> ExpectedPgnLines(const std::string& white) {
 
 // What the independent chess library (npm chessops) reads from the PGN bytes: one line
 // per game, the start position's FEN as it writes it, a tab and the number of castling
-// rights; with its message and exit code when it cannot. Skips the test where the
-// library's stage is not installed.
-inline std::string ReadBackWithChessops(const std::string& pgn, const std::filesystem::path& dir,
-                                        int* code) {
-  const char* chessops = std::getenv("QUORVALE_CHESSOPS_DIR");
-  if (chessops == nullptr || *chessops == '\0') return "";
+// rights; with its message and exit code when it cannot. `chessops` is the folder the
+// library's stage is installed in; "" when there is none.
+inline std::string ReadBackWithChessops(const std::string& pgn, const std::string& chessops,
+                                        const std::filesystem::path& dir, int* code) {
+  if (chessops.empty()) return "";
   const std::filesystem::path file = dir / "copied.pgn";
   WriteFileBytes(file, pgn);
   return Output(
@@ -227,6 +226,7 @@ inline std::string ReadBackWithChessops(const std::string& pgn, const std::files
 // stay.
 inline void ExpectCopyPgnIsReadBackAsTheShownPosition(RunningWindow& program,
                                                       const Clipboard& clipboard) {
+  const char* const chessops = std::getenv("QUORVALE_CHESSOPS_DIR");
   TempDir dir;
   std::string last_pgn;
   for (MenuBy how : {MenuBy::RightClick, MenuBy::ShiftF10}) {
@@ -243,13 +243,13 @@ inline void ExpectCopyPgnIsReadBackAsTheShownPosition(RunningWindow& program,
     EXPECT_EQ(program.CopiedText(), shown);
     last_pgn = pgn;
 
-    if (std::getenv("QUORVALE_CHESSOPS_DIR") == nullptr) continue;
+    if (chessops == nullptr) continue;
     int code = -1;
-    const std::string read = ReadBackWithChessops(pgn, dir.path(), &code);
+    const std::string read = ReadBackWithChessops(pgn, chessops, dir.path(), &code);
     EXPECT_EQ(code, 0) << read;
     EXPECT_EQ(read, ExpectedFen(arrangement) + "\t4");
   }
-  if (std::getenv("QUORVALE_CHESSOPS_DIR") == nullptr)
+  if (chessops == nullptr)
     GTEST_SKIP() << "QUORVALE_CHESSOPS_DIR is not set: the chess library's read-back "
                     "(tools/test installs it) did not run; the bytes were checked";
 }
