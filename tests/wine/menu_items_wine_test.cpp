@@ -58,7 +58,7 @@ TEST_F(WineTest, LichessWithNoHandlerShowsTheBoxAndNothingChanges) {
   ASSERT_FALSE(menu.empty());
   ASSERT_TRUE(ChooseWithKeys(menu, kChooseLichess));
   EXPECT_EQ(program.wine().AnsweredBox("Quorvale"), "Cannot open the web browser.");
-  EXPECT_EQ(program.Clipboard(), shown);
+  EXPECT_EQ(program.wine().ClipboardBytes(), shown);
   EXPECT_EQ(program.CopiedText(), shown);
   ClickButton(program.window(), Main::layout::kExitButton);
   EXPECT_EQ(WaitExit(program.pid(), 30s), 0);

@@ -61,7 +61,7 @@ TEST_F(WineTest, ContextMenuWithTheClipboardHeldShowsTheBoxAndTheWindowGoesOn) {
   }
   WriteFileBytes(release, "");
   EXPECT_EQ(WaitExit(holder, 30s), 0);
-  EXPECT_EQ(program.Clipboard(), shown);
+  EXPECT_EQ(program.wine().ClipboardBytes(), shown);
 
   // The window went on unchanged, and the items work again.
   EXPECT_EQ(program.CopiedText(), shown);

@@ -240,7 +240,7 @@ TEST_F(WineTest, AClipboardHeldByAnotherProgramIsShownAndTheWindowGoesOn) {
   EXPECT_EQ(running.wine().AnsweredBox("Quorvale"), "Cannot open clipboard.");
   WriteFileBytes(release, "");
   EXPECT_EQ(e2e::WaitExit(holder, 30s), 0);
-  EXPECT_EQ(running.Clipboard(), before);
+  EXPECT_EQ(running.wine().ClipboardBytes(), before);
 
   // The window went on: the new position's listing arrives.
   EXPECT_TRUE(e2e::IsListing(CrLfLines(running.CopiedText())));

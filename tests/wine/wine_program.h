@@ -26,15 +26,12 @@ class RunningExe : public e2e::RunningWindow {
   WinePrefix& wine() { return wine_; }
   pid_t pid() const { return pid_; }
 
-  // The CF_TEXT bytes before their terminating NUL.
-  std::string Clipboard() { return wine_.ClipboardBytes(); }
-
   // Clicks "Copy" and returns the shown lines once they reached the clipboard.
   std::string CopiedText() override { return wine_.CopiedText(window_); }
 
-  // What the program put on the clipboard, read as a suite reads it.
+  // The clipboard's CF_TEXT before its terminating NUL, read as the shared walks read it.
   e2e::Clipboard ClipboardReader() {
-    return [this] { return Clipboard(); };
+    return [this] { return wine_.ClipboardBytes(); };
   }
 
  private:
