@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -8,12 +9,16 @@
 
 #include "process.h"
 #include "window/frm_main_layout.h"
+#include "window_scenarios.h"
 #include "window_text.h"
 #include "x11.h"
 
 // Opening the main window's text box's context menu from outside, as the user does, and
 // choosing its items with the keyboard; shared by the end-to-end suites of both builds.
+// Reading the clipboard is the suite's: `Clipboard` gives its text now, raw.
 namespace e2e {
+
+using Clipboard = std::function<std::string()>;
 
 // Every mapped window of the X server.
 inline std::set<std::string> VisibleWindows() {
@@ -58,6 +63,14 @@ inline std::string WaitForNewWindow(const std::set<std::string>& before,
   return shown;
 }
 
+// Presses the keys (xdotool names) on whatever has the keyboard.
+inline void Keys(const std::vector<std::string>& keys) {
+  if (keys.empty()) return;
+  std::vector<std::string> argv = {"xdotool", "key"};
+  argv.insert(argv.end(), keys.begin(), keys.end());
+  Output(argv);
+}
+
 inline const char* MenuKeyName(MenuBy how) {
   return how == MenuBy::ShiftF10 ? "shift+F10" : "Menu";
 }
@@ -69,7 +82,7 @@ inline std::string OpenBoxMenu(const std::string& window, MenuBy how,
                                std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
   const std::set<std::string> before = VisibleWindows();
   ClickAt(window, kBoxX, kBoxY, how == MenuBy::RightClick ? 3 : 1);
-  if (how != MenuBy::RightClick) Output({"xdotool", "key", MenuKeyName(how)});
+  if (how != MenuBy::RightClick) Keys({MenuKeyName(how)});
   return WaitForNewWindow(before, timeout);
 }
 
@@ -79,15 +92,13 @@ inline std::string OpenMenuFromFocus(const std::string& window, MenuBy how,
                                      std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
   if (how == MenuBy::RightClick) return OpenBoxMenu(window, how, timeout);
   const std::set<std::string> before = VisibleWindows();
-  Output({"xdotool", "key", MenuKeyName(how)});
+  Keys({MenuKeyName(how)});
   return WaitForNewWindow(before, timeout);
 }
 
 // Presses the keys on the open menu and waits until it is gone; false when it stays.
 inline bool ChooseWithKeys(const std::string& menu, const std::vector<std::string>& keys) {
-  std::vector<std::string> argv = {"xdotool", "key"};
-  argv.insert(argv.end(), keys.begin(), keys.end());
-  Output(argv);
+  Keys(keys);
   return WaitFor([&menu] { return VisibleWindows().count(menu) == 0; }, std::chrono::seconds(20));
 }
 
@@ -135,6 +146,19 @@ std::string WaitForChange(const std::string& before, Read read,
   std::string now;
   WaitFor([&] { return (now = read()) != before; }, timeout);
   return now;
+}
+
+// Chooses an item from the box's menu and returns what reached the clipboard. "Copy"
+// first puts the shown lines there, so the item's text shows as a change.
+inline std::string FromMenu(RunningWindow& program, const Clipboard& clipboard,
+                            const std::string& shown, MenuBy how,
+                            const std::vector<std::string>& keys) {
+  const std::string lines = program.CopiedText();
+  if (lines != shown) return "<Copy did not put the shown lines: " + lines + ">";
+  const std::string menu = OpenBoxMenu(program.window(), how);
+  if (menu.empty()) return "<no menu after " + std::string(Name(how)) + ">";
+  if (!ChooseWithKeys(menu, keys)) return "<the menu stayed open>";
+  return WaitForChange(lines, clipboard);
 }
 
 // The FEN of a start position, written out here from its parts.

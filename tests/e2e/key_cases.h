@@ -156,20 +156,28 @@ inline Fired PressAndSee(KeyedProgram& program, const std::string& window, const
   const Image shown = BoxImage(window);
   for (const std::string& key : c.keys) Output({"xdotool", "key", key});
 
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (!program.Running()) return Fired::Exit;
-    // A program that ends gives the clipboard up: no stamp, and no copy.
-    if (const std::string now = program.ClipboardStamp(); now != stamp && !now.empty())
-      return Fired::Copy;
-    if (Changed(shown, BoxImage(window))) {
-      const std::string after = CopyByMouse(program, window);
-      if (after == "<ended>") return Fired::Exit;
-      return LineCount(after) != LineCount(before) ? Fired::Switch : Fired::Next;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return Fired::None;
+  Fired fired = Fired::None;
+  WaitFor(
+      [&] {
+        if (!program.Running()) {
+          fired = Fired::Exit;
+          return true;
+        }
+        // A program that ends gives the clipboard up: no stamp, and no copy.
+        if (const std::string now = program.ClipboardStamp(); now != stamp && !now.empty()) {
+          fired = Fired::Copy;
+          return true;
+        }
+        if (!Changed(shown, BoxImage(window))) return false;
+        const std::string after = CopyByMouse(program, window);
+        if (after == "<ended>")
+          fired = Fired::Exit;
+        else
+          fired = LineCount(after) != LineCount(before) ? Fired::Switch : Fired::Next;
+        return true;
+      },
+      std::chrono::seconds(3));
+  return fired;
 }
 
 // Every case of the table, each from a fresh focus, on one program while it lives.
@@ -184,7 +192,7 @@ inline void RunKeyCases(KeyedProgram& program) {
           << "the window of the program before is still shown";
       window = program.Start();
       ASSERT_FALSE(window.empty()) << "the main window did not open";
-      Output({"xdotool", "windowfocus", "--sync", window});
+      Focus(window);
     }
     Fired fired = PressAndSee(program, window, c);
     // A new draw repeats the shown position once in 960 draws: then the same keys again.

@@ -12,18 +12,7 @@ namespace {
 
 using namespace e2e;
 
-// Chooses an item from the box's menu and returns what reached the clipboard. "Copy"
-// first puts the shown lines there, so the item's text shows as a change.
-std::string FromMenu(Session& session, const std::string& shown, MenuBy how,
-                     const std::vector<std::string>& keys) {
-  ClickButton(session.window(), Main::layout::kCopyButton);
-  const std::string lines = WaitForText(shown, ClipboardText);
-  if (lines != shown) return "<Copy did not put the shown lines: " + lines + ">";
-  const std::string menu = OpenBoxMenu(session.window(), how);
-  if (menu.empty()) return "<no menu after " + std::string(Name(how)) + ">";
-  if (!ChooseWithKeys(menu, keys)) return "<the menu stayed open>";
-  return WaitForChange(lines, ClipboardText);
-}
+const Clipboard kClipboard = [] { return ClipboardText(); };
 
 TEST(ContextMenu, CopiesTheShownPositionsFenAndNumberInBothViewsAndAfterNext) {
   Session session({}, Session::Font::Present);
@@ -34,10 +23,11 @@ TEST(ContextMenu, CopiesTheShownPositionsFenAndNumberInBothViewsAndAfterNext) {
     const std::string shown = session.CopiedText();
     const std::string arrangement = ShownArrangement(CrLfLines(shown));
 
-    const std::string number = FromMenu(session, shown, step.number_by, kChooseNumber);
+    const std::string number = FromMenu(session, kClipboard, shown, step.number_by, kChooseNumber);
     ASSERT_TRUE(AllDigits(number)) << number;  // the digits alone, no line end
     EXPECT_EQ(Generate::ArrangementOfNumber(std::stoi(number)), arrangement) << number;
-    EXPECT_EQ(FromMenu(session, shown, step.fen_by, kChooseFen), ExpectedFen(arrangement));
+    EXPECT_EQ(FromMenu(session, kClipboard, shown, step.fen_by, kChooseFen),
+              ExpectedFen(arrangement));
 
     // Neither item changed the view or the position.
     ClickButton(session.window(), Main::layout::kCopyButton);

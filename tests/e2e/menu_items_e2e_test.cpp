@@ -4,7 +4,6 @@
 // desktop's URL handler, and the menu from the keyboard with a button focused.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "../support/temp_dir.h"
@@ -21,49 +20,20 @@ const Clipboard kClipboard = [] { return ClipboardText(); };
 // Names under which Qt's desktop services look for a browser besides xdg-open.
 const std::vector<std::string> kBrowserVariables = {"BROWSER", "DEFAULT_BROWSER"};
 
-struct GoToCase {
-  const char* name;
-  Session::Font font;
-  void (*walk)(RunningWindow&);
-};
-
-void PrintTo(const GoToCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
-class GoToDialog : public testing::TestWithParam<GoToCase> {};
+class GoToDialog : public testing::TestWithParam<MenuWalk> {};
 
 TEST_P(GoToDialog, Walk) {
-  Session session({}, GetParam().font);
+  Session session({}, GetParam().with_font ? Session::Font::Present : Session::Font::Missing);
   ASSERT_FALSE(session.WaitForMainWindow().empty());
-  GetParam().walk(session);
+  GetParam().walk(session, kClipboard);
   session.Click(Main::layout::kExitButton);
   EXPECT_EQ(session.ExitCode(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Menu, GoToDialog,
-    testing::Values(GoToCase{"ToEachNumberInBothViews", Session::Font::Present,
-                             ExpectGoToEachNumberInBothViews},
-                    GoToCase{
-                        "BadEntriesChangeNothing", Session::Font::Missing,
-                        [](RunningWindow& p) { ExpectBadEntriesChangeNothing(p, kClipboard); }},
-                    GoToCase{"CancelChangesNothing", Session::Font::Present,
-                             [](RunningWindow& p) { ExpectCancelChangesNothing(p, kClipboard); }},
-                    GoToCase{"NextAfterAJumpDrawsAgain", Session::Font::Missing,
-                             ExpectNextAfterAJumpDrawsAgain},
-                    GoToCase{"KeyboardOpensTheMenuFromAButton", Session::Font::Present,
-                             ExpectTheKeyboardOpensTheMenuFromAButton},
-                    GoToCase{"CopyPgnIsReadBackAsTheShownPosition", Session::Font::Missing,
-                             [](RunningWindow& p) {
-                               ExpectCopyPgnIsReadBackAsTheShownPosition(p, kClipboard);
-                             }}),
-    [](const testing::TestParamInfo<GoToCase>& case_info) { return case_info.param.name; });
-
-std::string PathWithFirst(const std::filesystem::path& dir) {
-  const char* path = std::getenv("PATH");
-  return "PATH=" + dir.string() + (path != nullptr ? std::string(":") + path : "");
-}
+INSTANTIATE_TEST_SUITE_P(Menu, GoToDialog, testing::ValuesIn(kMenuWalks),
+                         [](const testing::TestParamInfo<MenuWalk>& walk) {
+                           return walk.param.name;
+                         });
 
 TEST(Lichess, TheAnalysisAddressGoesToTheFirstUrlHandlerOnPath) {
   TempDir handler_dir;

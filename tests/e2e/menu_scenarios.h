@@ -7,7 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,11 +23,8 @@
 // The walks through the text box's menu items that both end-to-end suites make, each
 // on its own build, with real keys and clicks: the "Go to position" dialog, "Copy PGN"
 // read back by an independent chess library, "Open on lichess.org" with a stand-in URL
-// handler, and the keyboard's way to the menu from a focused button. Reading the
-// clipboard is the suite's: `Clipboard` gives its text now, raw.
+// handler, and the keyboard's way to the menu from a focused button.
 namespace e2e {
-
-using Clipboard = std::function<std::string()>;
 
 inline constexpr char kGoToTitle[] = "Go to position";
 
@@ -38,16 +35,8 @@ inline std::string OpenGoToDialog(const std::string& window, MenuBy how) {
   const std::string menu = OpenMenuFromFocus(window, how);
   if (menu.empty() || !ChooseWithKeys(menu, kChooseGoTo)) return "";
   const std::string dialog = WaitForWindow(kGoToTitle, std::chrono::seconds(30));
-  if (!dialog.empty()) Output({"xdotool", "windowfocus", "--sync", dialog});
+  if (!dialog.empty()) Focus(dialog);
   return dialog;
-}
-
-// Presses the keys (xdotool names) on whatever has the keyboard.
-inline void Keys(const std::vector<std::string>& keys) {
-  if (keys.empty()) return;
-  std::vector<std::string> argv = {"xdotool", "key"};
-  argv.insert(argv.end(), keys.begin(), keys.end());
-  Output(argv);
 }
 
 // In the open dialog: Backspace takes the selected number away, `entry` is typed key
@@ -195,7 +184,7 @@ inline void ExpectTheKeyboardOpensTheMenuFromAButton(RunningWindow& program) {
   ASSERT_FALSE(OpenGoToDialog(program.window(), MenuBy::ShiftF10).empty());
   TypeIntoDialog("959", {"Return"});
   ASSERT_TRUE(DialogClosed());
-  Output({"xdotool", "windowfocus", "--sync", program.window()});
+  Focus(program.window());
   Keys({"space"});
   const std::vector<std::string> after = CrLfLines(program.CopiedText());
   EXPECT_TRUE(IsListing(after));
@@ -220,12 +209,11 @@ inline std::vector<std::string> ExpectedPgnLines(const std::string& white) {
 
 // What the independent chess library (npm chessops) reads from the PGN bytes: one line
 // per game, the start position's FEN as it writes it, a tab and the number of castling
-// rights; with its message and exit code when it cannot. Skips the test where the
-// library's stage is not installed.
-inline std::string ReadBackWithChessops(const std::string& pgn, const std::filesystem::path& dir,
-                                        int* code) {
-  const char* chessops = std::getenv("QUORVALE_CHESSOPS_DIR");
-  if (chessops == nullptr || *chessops == '\0') return "";
+// rights; with its message and exit code when it cannot. `chessops` is the folder the
+// library's stage is installed in; "" when there is none.
+inline std::string ReadBackWithChessops(const std::string& pgn, const std::string& chessops,
+                                        const std::filesystem::path& dir, int* code) {
+  if (chessops.empty()) return "";
   const std::filesystem::path file = dir / "copied.pgn";
   WriteFileBytes(file, pgn);
   return Output(
@@ -238,6 +226,7 @@ inline std::string ReadBackWithChessops(const std::string& pgn, const std::files
 // stay.
 inline void ExpectCopyPgnIsReadBackAsTheShownPosition(RunningWindow& program,
                                                       const Clipboard& clipboard) {
+  const char* const chessops = std::getenv("QUORVALE_CHESSOPS_DIR");
   TempDir dir;
   std::string last_pgn;
   for (MenuBy how : {MenuBy::RightClick, MenuBy::ShiftF10}) {
@@ -254,16 +243,40 @@ inline void ExpectCopyPgnIsReadBackAsTheShownPosition(RunningWindow& program,
     EXPECT_EQ(program.CopiedText(), shown);
     last_pgn = pgn;
 
-    if (std::getenv("QUORVALE_CHESSOPS_DIR") == nullptr) continue;
+    if (chessops == nullptr) continue;
     int code = -1;
-    const std::string read = ReadBackWithChessops(pgn, dir.path(), &code);
+    const std::string read = ReadBackWithChessops(pgn, chessops, dir.path(), &code);
     EXPECT_EQ(code, 0) << read;
     EXPECT_EQ(read, ExpectedFen(arrangement) + "\t4");
   }
-  if (std::getenv("QUORVALE_CHESSOPS_DIR") == nullptr)
+  if (chessops == nullptr)
     GTEST_SKIP() << "QUORVALE_CHESSOPS_DIR is not set: the chess library's read-back "
                     "(tools/test installs it) did not run; the bytes were checked";
 }
+
+// The walks above that both suites make, each on a program of its own just started in
+// the diagram view (the font's file present) or the text view.
+struct MenuWalk {
+  const char* name;
+  bool with_font;
+  void (*walk)(RunningWindow&, const Clipboard&);
+};
+
+inline void PrintTo(const MenuWalk& walk, std::ostream* out) {
+  *out << walk.name;
+}
+
+inline const MenuWalk kMenuWalks[] = {
+    {"ToEachNumberInBothViews", true,
+     [](RunningWindow& p, const Clipboard&) { ExpectGoToEachNumberInBothViews(p); }},
+    {"BadEntriesChangeNothing", false, ExpectBadEntriesChangeNothing},
+    {"CancelChangesNothing", true, ExpectCancelChangesNothing},
+    {"NextAfterAJumpDrawsAgain", false,
+     [](RunningWindow& p, const Clipboard&) { ExpectNextAfterAJumpDrawsAgain(p); }},
+    {"KeyboardOpensTheMenuFromAButton", true,
+     [](RunningWindow& p, const Clipboard&) { ExpectTheKeyboardOpensTheMenuFromAButton(p); }},
+    {"CopyPgnIsReadBackAsTheShownPosition", false, ExpectCopyPgnIsReadBackAsTheShownPosition},
+};
 
 // The address lichess.org's analysis board takes for the start position.
 inline std::string ExpectedLichessAddress(const std::string& white) {
@@ -282,6 +295,12 @@ inline void WriteStandInUrlHandler(const std::filesystem::path& dir) {
                  "printf '%s\\n' \"$*\" >>\"$(dirname \"$0\")/opened.part\"\n"
                  "mv \"$(dirname \"$0\")/opened.part\" \"$(dirname \"$0\")/opened\"\n");
   ::chmod(handler.c_str(), 0755);
+}
+
+// PATH for the program with `dir` searched first, then the test's own PATH.
+inline std::string PathWithFirst(const std::filesystem::path& dir) {
+  const char* path = std::getenv("PATH");
+  return "PATH=" + dir.string() + (path != nullptr ? std::string(":") + path : "");
 }
 
 // "Open on lichess.org" hands the analysis board's address to the stand-in handler

@@ -42,17 +42,8 @@ class Session : public RunningWindow {
     return window_;
   }
 
-  // Clicks "Copy" and returns what reached the clipboard. The clipboard is given a
-  // marker first, so that the copy shows as a change even when it repeats the text.
   std::string CopiedText() override {
-    static const std::string marker = "<before the copy>";
-    SetClipboardText(marker);
-    if (!WaitFor([] { return ClipboardText() == marker; }, std::chrono::seconds(10)))
-      return "<the clipboard did not take the marker>";
-    Click(layout::kCopyButton);
-    std::string text = marker;
-    WaitFor([&text] { return (text = ClipboardText()) != marker; }, std::chrono::seconds(20));
-    return text == marker ? "<nothing reached the clipboard>" : text;
+    return CopiedThroughMarker(window_, SetClipboardText, ClipboardText, std::chrono::seconds(20));
   }
 
   int ExitCode() { return WaitExit(pid_, std::chrono::seconds(20)); }

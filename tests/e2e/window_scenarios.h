@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
+#include "process.h"
 #include "window/frm_main_layout.h"
 #include "window_text.h"
 #include "x11.h"
@@ -26,6 +28,23 @@ class RunningWindow {
 
   void Click(const platform::Bounds& button) { ClickButton(window(), button); }
 };
+
+// Clicks "Copy" in the window and returns what reached the clipboard. `set` gives the
+// clipboard a marker first, so that the copy shows as a change even when it repeats the
+// text; `read` gives the clipboard's text now. Each of the two waits takes up to
+// `timeout`.
+template <typename Set, typename Read>
+std::string CopiedThroughMarker(const std::string& window, Set set, Read read,
+                                std::chrono::milliseconds timeout) {
+  const std::string marker = "<before the copy>";
+  set(marker);
+  if (!WaitFor([&] { return read() == marker; }, timeout))
+    return "<the clipboard did not take the marker>";
+  ClickButton(window, layout::kCopyButton);
+  std::string text = marker;
+  WaitFor([&] { return (text = read()) != marker; }, timeout);
+  return text == marker ? "<nothing reached the clipboard>" : text;
+}
 
 // Without the font: the listing is shown, the switch button is disabled, "Next pos."
 // draws new positions in the same view.

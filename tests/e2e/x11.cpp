@@ -45,8 +45,12 @@ std::pair<int, int> WindowSize(const std::string& window) {
   return {value("WIDTH"), value("HEIGHT")};
 }
 
-void PressKey(const std::string& window, const std::string& key) {
+void Focus(const std::string& window) {
   Output({"xdotool", "windowfocus", "--sync", window});
+}
+
+void PressKey(const std::string& window, const std::string& key) {
+  Focus(window);
   Output({"xdotool", "key", key});
 }
 

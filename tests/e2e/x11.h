@@ -18,6 +18,9 @@ bool WindowShown(const std::string& title);
 // Width and height of the window's client area.
 std::pair<int, int> WindowSize(const std::string& window);
 
+// Gives the window the keyboard focus and waits until it has it.
+void Focus(const std::string& window);
+
 // Gives the window the keyboard focus and presses a key on it.
 void PressKey(const std::string& window, const std::string& key);
 

@@ -5,8 +5,6 @@
 // with a button focused.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "../e2e/menu_scenarios.h"
 #include "../support/temp_dir.h"
 #include "wine_prefix.h"
@@ -16,65 +14,33 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace e2e;
-using wine::WineMenu;
+using wine::RunningExe;
 using wine::WinePrefix;
 using wine::WineTest;
 
-struct WalkCase {
-  const char* name;
-  WinePrefix::Font font;
-  void (*walk)(WineMenu&);
-};
-
-void PrintTo(const WalkCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
-class WineGoToDialog : public WineTest, public testing::WithParamInterface<WalkCase> {};
+class WineGoToDialog : public WineTest, public testing::WithParamInterface<MenuWalk> {};
 
 TEST_P(WineGoToDialog, Walk) {
-  WineMenu program(GetParam().font);
+  RunningExe program(GetParam().with_font ? WinePrefix::Font::Present : WinePrefix::Font::Missing);
   ASSERT_FALSE(program.window().empty());
-  GetParam().walk(program);
+  GetParam().walk(program, program.ClipboardReader());
   ClickButton(program.window(), Main::layout::kExitButton);
   EXPECT_EQ(WaitExit(program.pid(), 30s), 0);
 }
 
-Clipboard ClipboardOf(WineMenu& program) {
-  return [&program] { return program.Clipboard(); };
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Menu, WineGoToDialog,
-    testing::Values(WalkCase{"ToEachNumberInBothViews", WinePrefix::Font::Present,
-                             [](WineMenu& p) { ExpectGoToEachNumberInBothViews(p); }},
-                    WalkCase{"BadEntriesChangeNothing", WinePrefix::Font::Missing,
-                             [](WineMenu& p) { ExpectBadEntriesChangeNothing(p, ClipboardOf(p)); }},
-                    WalkCase{"CancelChangesNothing", WinePrefix::Font::Present,
-                             [](WineMenu& p) { ExpectCancelChangesNothing(p, ClipboardOf(p)); }},
-                    WalkCase{"NextAfterAJumpDrawsAgain", WinePrefix::Font::Missing,
-                             [](WineMenu& p) { ExpectNextAfterAJumpDrawsAgain(p); }},
-                    WalkCase{"KeyboardOpensTheMenuFromAButton", WinePrefix::Font::Present,
-                             [](WineMenu& p) { ExpectTheKeyboardOpensTheMenuFromAButton(p); }},
-                    WalkCase{"CopyPgnIsReadBackAsTheShownPosition", WinePrefix::Font::Missing,
-                             [](WineMenu& p) {
-                               ExpectCopyPgnIsReadBackAsTheShownPosition(p, ClipboardOf(p));
-                             }}),
-    [](const testing::TestParamInfo<WalkCase>& case_info) { return case_info.param.name; });
-
-std::string PathWithFirst(const std::filesystem::path& dir) {
-  const char* path = std::getenv("PATH");
-  return "PATH=" + dir.string() + (path != nullptr ? std::string(":") + path : "");
-}
+INSTANTIATE_TEST_SUITE_P(Menu, WineGoToDialog, testing::ValuesIn(kMenuWalks),
+                         [](const testing::TestParamInfo<MenuWalk>& walk) {
+                           return walk.param.name;
+                         });
 
 // Wine's handler of web addresses, winebrowser, starts the host's xdg-open from the
 // program's PATH: the stand-in there records the address.
 TEST_F(WineTest, LichessAddressGoesThroughTheShellToTheHostsUrlHandler) {
   TempDir handler_dir;
   WriteStandInUrlHandler(handler_dir.path());
-  WineMenu program(WinePrefix::Font::Present, {PathWithFirst(handler_dir.path())});
+  RunningExe program(WinePrefix::Font::Present, {PathWithFirst(handler_dir.path())});
   ASSERT_FALSE(program.window().empty());
-  ExpectLichessAddressReachesTheHandler(program, ClipboardOf(program), handler_dir.path());
+  ExpectLichessAddressReachesTheHandler(program, program.ClipboardReader(), handler_dir.path());
   ClickButton(program.window(), Main::layout::kExitButton);
   EXPECT_EQ(WaitExit(program.pid(), 30s), 0);
 }
@@ -83,17 +49,17 @@ TEST_F(WineTest, LichessAddressGoesThroughTheShellToTheHostsUrlHandler) {
 // starts nothing: the error box says so, as the clipboard's box does, and the window
 // goes on as it was.
 TEST_F(WineTest, LichessWithNoHandlerShowsTheBoxAndNothingChanges) {
-  WineMenu program(WinePrefix::Font::Missing);
+  RunningExe program(WinePrefix::Font::Missing);
   ASSERT_FALSE(program.window().empty());
   for (const char* scheme : {"http", "https"})
     program.wine().Wine({"reg", "delete", std::string("HKLM\\Software\\Classes\\") + scheme, "/f"});
-  const std::string shown = program.Copied();
+  const std::string shown = program.CopiedText();
   const std::string menu = OpenMenuFromFocus(program.window(), MenuBy::ShiftF10);
   ASSERT_FALSE(menu.empty());
   ASSERT_TRUE(ChooseWithKeys(menu, kChooseLichess));
   EXPECT_EQ(program.wine().AnsweredBox("Quorvale"), "Cannot open the web browser.");
-  EXPECT_EQ(program.Clipboard(), shown);
-  EXPECT_EQ(program.Copied(), shown);
+  EXPECT_EQ(program.wine().ClipboardBytes(), shown);
+  EXPECT_EQ(program.CopiedText(), shown);
   ClickButton(program.window(), Main::layout::kExitButton);
   EXPECT_EQ(WaitExit(program.pid(), 30s), 0);
 }

@@ -15,35 +15,37 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace e2e;
-using wine::WineMenu;
+using wine::RunningExe;
 using wine::WinePrefix;
 using wine::WineTest;
 
 TEST_F(WineTest, ContextMenuCopiesTheShownPositionsFenAndNumberInBothViewsAndAfterNext) {
-  WineMenu program(WinePrefix::Font::Present);
+  RunningExe program(WinePrefix::Font::Present);
   ASSERT_FALSE(program.window().empty());
   for (const MenuStep& step : kMenuSteps) {
     SCOPED_TRACE("step " + std::to_string(&step - kMenuSteps));
     if (step.click != nullptr) ClickButton(program.window(), *step.click);
-    const std::string shown = program.Copied();
+    const std::string shown = program.CopiedText();
     const std::string arrangement = ShownArrangement(CrLfLines(shown));
 
-    const std::string number = program.FromMenu(shown, step.number_by, kChooseNumber);
+    const std::string number =
+        FromMenu(program, program.ClipboardReader(), shown, step.number_by, kChooseNumber);
     ASSERT_TRUE(AllDigits(number)) << number;  // the digits alone before the NUL
     EXPECT_EQ(Generate::ArrangementOfNumber(std::stoi(number)), arrangement) << number;
-    EXPECT_EQ(program.FromMenu(shown, step.fen_by, kChooseFen), ExpectedFen(arrangement));
+    EXPECT_EQ(FromMenu(program, program.ClipboardReader(), shown, step.fen_by, kChooseFen),
+              ExpectedFen(arrangement));
 
     // Neither item changed the view or the position.
-    EXPECT_EQ(program.Copied(), shown);
+    EXPECT_EQ(program.CopiedText(), shown);
   }
   ClickButton(program.window(), Main::layout::kExitButton);
   EXPECT_EQ(WaitExit(program.pid(), 30s), 0);
 }
 
 TEST_F(WineTest, ContextMenuWithTheClipboardHeldShowsTheBoxAndTheWindowGoesOn) {
-  WineMenu program(WinePrefix::Font::Missing);
+  RunningExe program(WinePrefix::Font::Missing);
   ASSERT_FALSE(program.window().empty());
-  const std::string shown = program.Copied();
+  const std::string shown = program.CopiedText();
   ASSERT_EQ(CrLfLines(shown).size(), 14u) << shown;
 
   const std::filesystem::path release = program.wine().dir() / "release";
@@ -59,11 +61,12 @@ TEST_F(WineTest, ContextMenuWithTheClipboardHeldShowsTheBoxAndTheWindowGoesOn) {
   }
   WriteFileBytes(release, "");
   EXPECT_EQ(WaitExit(holder, 30s), 0);
-  EXPECT_EQ(program.Clipboard(), shown);
+  EXPECT_EQ(program.wine().ClipboardBytes(), shown);
 
   // The window went on unchanged, and the items work again.
-  EXPECT_EQ(program.Copied(), shown);
-  const std::string number = program.FromMenu(shown, MenuBy::RightClick, kChooseNumber);
+  EXPECT_EQ(program.CopiedText(), shown);
+  const std::string number =
+      FromMenu(program, program.ClipboardReader(), shown, MenuBy::RightClick, kChooseNumber);
   ASSERT_TRUE(AllDigits(number)) << number;
   EXPECT_EQ(Generate::ArrangementOfNumber(std::stoi(number)), ShownArrangement(CrLfLines(shown)));
   ClickButton(program.window(), Main::layout::kExitButton);

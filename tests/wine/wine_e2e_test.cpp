@@ -17,6 +17,7 @@
 #include "../support/temp_dir.h"
 #include "window/frm_main_layout.h"
 #include "wine_prefix.h"
+#include "wine_program.h"
 
 namespace {
 
@@ -26,22 +27,9 @@ namespace layout = Main::layout;
 using e2e::CrLfLines;
 
 using wine::Required;
+using wine::RunningExe;
 using wine::WinePrefix;
 using wine::WineTest;
-
-// quorvale.exe's main window in its prefix, read back through the Windows clipboard.
-class WineWindow : public e2e::RunningWindow {
- public:
-  WineWindow(WinePrefix& wine, std::string window) : wine_(wine), window_(std::move(window)) {}
-
-  const std::string& window() const override { return window_; }
-
-  std::string CopiedText() override { return wine_.CopiedText(window_); }
-
- private:
-  WinePrefix& wine_;
-  std::string window_;
-};
 
 struct CommandLineCase {
   const char* name;
@@ -211,9 +199,7 @@ INSTANTIATE_TEST_SUITE_P(QuorvaleExe, WineWithoutDisplay,
                          });
 
 TEST_F(WineTest, WithoutTheFontTheWindowStaysInTheTextView) {
-  WinePrefix wine;
-  const pid_t pid = wine.Start({});
-  WineWindow running(wine, e2e::WaitForWindow(" Quorvale", 90s));
+  RunningExe running(WinePrefix::Font::Missing);
   ASSERT_FALSE(running.window().empty());
   EXPECT_EQ(e2e::WindowSize(running.window()),
             std::make_pair(layout::kClientWidth, layout::kClientHeight));
@@ -229,40 +215,37 @@ TEST_F(WineTest, WithoutTheFontTheWindowStaysInTheTextView) {
 
   e2e::ExpectTextOnlyWindow(running);
   running.Click(layout::kExitButton);
-  EXPECT_EQ(e2e::WaitExit(pid, 30s), 0);
+  EXPECT_EQ(e2e::WaitExit(running.pid(), 30s), 0);
 }
 
 TEST_F(WineTest, WithTheFontTheWindowOpensInTheDiagramViewAndSwitches) {
-  WinePrefix wine(WinePrefix::Font::Present);
-  const pid_t pid = wine.Start({});
-  WineWindow running(wine, e2e::WaitForWindow(" Quorvale", 90s));
+  RunningExe running(WinePrefix::Font::Present);
   ASSERT_FALSE(running.window().empty());
   e2e::ExpectDiagramWindow(running);
   e2e::CloseFromTitleBar(running.window());
-  EXPECT_EQ(e2e::WaitExit(pid, 30s), 0);
+  EXPECT_EQ(e2e::WaitExit(running.pid(), 30s), 0);
 }
 
 TEST_F(WineTest, AClipboardHeldByAnotherProgramIsShownAndTheWindowGoesOn) {
-  WinePrefix wine;
-  const pid_t pid = wine.Start({});
-  WineWindow running(wine, e2e::WaitForWindow(" Quorvale", 90s));
+  RunningExe running(WinePrefix::Font::Missing);
   ASSERT_FALSE(running.window().empty());
   const std::string before = running.CopiedText();
 
-  const fs::path release = wine.dir() / "release";
+  const fs::path release = running.wine().dir() / "release";
   pid_t holder = 0;
-  ASSERT_TRUE(wine.HoldClipboard(release, &holder)) << "the helper did not take the clipboard";
+  ASSERT_TRUE(running.wine().HoldClipboard(release, &holder))
+      << "the helper did not take the clipboard";
   running.Click(layout::kNextButton);
   running.Click(layout::kCopyButton);
-  EXPECT_EQ(wine.AnsweredBox("Quorvale"), "Cannot open clipboard.");
+  EXPECT_EQ(running.wine().AnsweredBox("Quorvale"), "Cannot open clipboard.");
   WriteFileBytes(release, "");
   EXPECT_EQ(e2e::WaitExit(holder, 30s), 0);
-  EXPECT_EQ(wine.ClipboardBytes(), before);
+  EXPECT_EQ(running.wine().ClipboardBytes(), before);
 
   // The window went on: the new position's listing arrives.
   EXPECT_TRUE(e2e::IsListing(CrLfLines(running.CopiedText())));
   running.Click(layout::kExitButton);
-  EXPECT_EQ(e2e::WaitExit(pid, 30s), 0);
+  EXPECT_EQ(e2e::WaitExit(running.pid(), 30s), 0);
 }
 
 }  // namespace

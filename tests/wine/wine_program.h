@@ -12,12 +12,12 @@
 
 namespace wine {
 
-// The program in its prefix, started at once, its main window waited for; both menu
-// suites read the clipboard's CF_TEXT through the prefix's Windows helper.
-class WineMenu : public e2e::RunningWindow {
+// The program in its prefix, started at once, its main window waited for; the suites
+// read the clipboard's CF_TEXT through the prefix's Windows helper.
+class RunningExe : public e2e::RunningWindow {
  public:
   // `env` joins the prefix's environment of the program, as "NAME=value".
-  explicit WineMenu(WinePrefix::Font font, const std::vector<std::string>& env = {})
+  explicit RunningExe(WinePrefix::Font font, const std::vector<std::string>& env = {})
       : wine_(font), pid_(wine_.Start({}, env)) {
     window_ = e2e::WaitForWindow(" Quorvale", std::chrono::seconds(90));
   }
@@ -26,23 +26,12 @@ class WineMenu : public e2e::RunningWindow {
   WinePrefix& wine() { return wine_; }
   pid_t pid() const { return pid_; }
 
-  // The CF_TEXT bytes before their terminating NUL.
-  std::string Clipboard() { return wine_.ClipboardBytes(); }
-
   // Clicks "Copy" and returns the shown lines once they reached the clipboard.
-  std::string Copied() { return wine_.CopiedText(window_); }
-  std::string CopiedText() override { return Copied(); }
+  std::string CopiedText() override { return wine_.CopiedText(window_); }
 
-  // Chooses an item from the box's menu and returns what reached the clipboard. "Copy"
-  // first puts the shown lines there, so the item's text shows as a change.
-  std::string FromMenu(const std::string& shown, e2e::MenuBy how,
-                       const std::vector<std::string>& keys) {
-    const std::string lines = Copied();
-    if (lines != shown) return "<Copy did not put the shown lines: " + lines + ">";
-    const std::string menu = e2e::OpenBoxMenu(window_, how);
-    if (menu.empty()) return "<no menu after " + std::string(e2e::Name(how)) + ">";
-    if (!e2e::ChooseWithKeys(menu, keys)) return "<the menu stayed open>";
-    return e2e::WaitForChange(lines, [this] { return Clipboard(); });
+  // The clipboard's CF_TEXT before its terminating NUL, read as the shared walks read it.
+  e2e::Clipboard ClipboardReader() {
+    return [this] { return wine_.ClipboardBytes(); };
   }
 
  private:
