@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../e2e/process.h"
+#include "../e2e/window_scenarios.h"
 #include "../e2e/x11.h"
 #include "../support/temp_dir.h"
 #include "window/frm_main_layout.h"
@@ -144,19 +145,14 @@ class WinePrefix {
     return text;
   }
 
-  // Clicks "Copy" in the main window and returns what reached the clipboard. The
-  // clipboard is given a marker first, so that the copy shows as a change even when it
-  // repeats the text.
+  // Clicks "Copy" in the main window and returns what reached the clipboard.
   std::string CopiedText(const std::string& window) {
-    static const std::string marker = "<before the copy>";
-    Helper({"clipset", marker});
-    if (!e2e::WaitFor([this] { return ClipboardBytes() == marker; }, std::chrono::seconds(30)))
-      return "<the clipboard did not take the marker>";
-    e2e::ClickButton(window, Main::layout::kCopyButton);
-    std::string text = marker;
-    e2e::WaitFor([this, &text] { return (text = ClipboardBytes()) != marker; },
-                 std::chrono::seconds(30));
-    return text == marker ? "<nothing reached the clipboard>" : text;
+    return e2e::CopiedThroughMarker(
+        window,
+        [this](const std::string& marker) {
+          Helper({"clipset", marker});
+        },
+        [this] { return ClipboardBytes(); }, std::chrono::seconds(30));
   }
 
   // Starts the helper holding the clipboard open until the file `release` exists, its
