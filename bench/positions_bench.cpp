@@ -8,8 +8,8 @@
 
 #include "position/generate.h"
 #include "position/random.h"
-#include "positions/output.h"
-#include "positions/run.h"
+#include "console/output.h"
+#include "console/run.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../positions/run_program.h"
+#include "../console/run_program.h"
 #include "wine_prefix.h"
 
 namespace {

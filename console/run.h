@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "positions/output.h"
+#include "console/output.h"
 
 // quorvale-positions as a whole: the options, the positions they choose, their records
 // on `out`, and the exit code: 0 when all was written, 1 after a write error, 2 for a

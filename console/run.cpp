@@ -1,4 +1,4 @@
-#include "positions/run.h"
+#include "console/run.h"
 
 #include <string_view>
 
@@ -6,9 +6,9 @@
 #include "position/generate.h"
 #include "position/numbering.h"
 #include "position/random.h"
-#include "positions/help.h"
-#include "positions/options.h"
-#include "positions/records.h"
+#include "console/help.h"
+#include "console/options.h"
+#include "console/records.h"
 
 namespace positions {
 namespace {

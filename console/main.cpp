@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "positions/output.h"
-#include "positions/run.h"
+#include "console/output.h"
+#include "console/run.h"
 
 int main(int argc, char** argv) {
   positions::StandardSink out(positions::StandardSink::Stream::Output);

@@ -1,4 +1,4 @@
-#include "positions/help.h"
+#include "console/help.h"
 
 #include <string>
 

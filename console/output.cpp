@@ -1,4 +1,4 @@
-#include "positions/output.h"
+#include "console/output.h"
 
 #include "platform/os/file_io.h"
 #include "platform/os/standard_output.h"

@@ -1,4 +1,4 @@
-#include "positions/records.h"
+#include "console/records.h"
 
 #include <cstdio>
 #include <string>

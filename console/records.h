@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "position/line_list.h"
-#include "positions/options.h"
-#include "positions/output.h"
+#include "console/options.h"
+#include "console/output.h"
 
 // Writes the current position (the module Generate's) as one record of the chosen
 // format. It keeps what runs across records: the PGN round and the empty line between

@@ -1,4 +1,4 @@
-#include "positions/options.h"
+#include "console/options.h"
 
 #include <algorithm>
 #include <array>
