@@ -19,18 +19,17 @@ void RecordWriter::Line(std::string_view text) {
 void RecordWriter::WriteCurrent() {
   ++records_;
   std::string& out = output_.Buffer();
-  const std::string arrangement = Generate::CurrentArrangement();
+  const Generate::Arrangement arrangement = Generate::CurrentArrangement().value();
   switch (options_.format) {
     case Format::Number: {
       // Formatted in place, with a bounded write: no string per record.
       char digits[12];
-      const int length =
-          std::snprintf(digits, sizeof digits, "%d", Generate::PositionNumber(arrangement));
+      const int length = std::snprintf(digits, sizeof digits, "%d", arrangement.Number());
       Line(std::string_view(digits, static_cast<std::size_t>(length)));
       break;
     }
     case Format::Arrangement:
-      Line(arrangement);
+      Line(arrangement.Letters());
       break;
     case Format::Fen:
       Generate::AppendStartFen(out, arrangement, options_.castling);

@@ -2,13 +2,13 @@
 
 #include <string_view>
 
+#include "console/help.h"
+#include "console/options.h"
+#include "console/records.h"
 #include "platform/os/standard_output.h"
 #include "position/generate.h"
 #include "position/numbering.h"
 #include "position/random.h"
-#include "console/help.h"
-#include "console/options.h"
-#include "console/records.h"
 
 namespace positions {
 namespace {
@@ -47,7 +47,7 @@ void DrawAllowed(const Options& options, std::vector<bool>& barred) {
 
 void WritePositions(const Options& options, RecordWriter& writer, const Output& output, Sink& err) {
   const auto write_number = [&](int n) {
-    Generate::SetPosition(Generate::ArrangementOfNumber(n));
+    Generate::SetPosition(Generate::ArrangementOfNumber(n).value());  // numbers are checked
     writer.WriteCurrent();
   };
   switch (options.source) {

@@ -99,7 +99,8 @@ int FirstStop(const ShortString8& key) {
 
 ShortString8 PositionKey() {
   ShortString8 key;
-  for (const char letter : Generate::CurrentArrangement()) key.Append(letter);
+  if (const auto arrangement = Generate::CurrentArrangement())
+    for (const char letter : arrangement->Letters()) key.Append(letter);
   return key;
 }
 

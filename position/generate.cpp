@@ -62,8 +62,7 @@ void NewPosition() {
   Put(HighRook, high, empty);
 }
 
-bool SetPosition(std::string_view arrangement) {
-  if (PositionNumber(arrangement) < 0) return false;
+void SetPosition(const Arrangement& arrangement) {
   PieceFile.Fill(0);
   BackRank.Fill(0);
   FileSet empty = 0xFF;
@@ -87,7 +86,6 @@ bool SetPosition(std::string_view arrangement) {
         break;
     }
   }
-  return true;
 }
 
 void Initialize() {

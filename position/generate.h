@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
-#include <string_view>
 
+#include "position/arrangement.h"
 #include "position/line_list.h"
 #include "position/one_based.h"
 
@@ -27,6 +28,7 @@ inline constexpr char PieceLetters[] = "KQRRBBNNKQRRLLNNkqrrllnnmwttvvss";
 inline constexpr int PlainRow = 0, WhiteRow = 1, BlackRow = 2, MaskRow = 3;
 
 constexpr char Letter(int row, PieceCode code) {
+  assert(code >= King && code <= SecondKnight);  // 0, an empty file, has no letter
   return PieceLetters[8 * row + code - 1];
 }
 
@@ -42,12 +44,11 @@ bool IsFree(std::uint16_t f);
 // five draws of bounds 4, 4, 6, 5, 4, each made just before its placement.
 void NewPosition();
 
-// Sets the whole position to White's back rank `arrangement` (plain letters, files a to
-// h), with no draw: a position chosen by its number has no draws to read the codes
-// from, so they follow the files, the lower rook 3 and the higher 4, the bishop on the
-// odd file 5 and on the even 6, the knight on the lower file 7 and the other 8. Returns
-// false, leaving the position as it was, when it is no Chess960 arrangement.
-bool SetPosition(std::string_view arrangement);
+// Sets the whole position to `arrangement` with no draw: a position chosen by its
+// number has no draws to read the codes from, so they follow the files, the lower rook
+// 3 and the higher 4, the bishop on the odd file 5 and on the even 6, the knight on the
+// lower file 7 and the other 8.
+void SetPosition(const Arrangement& arrangement);
 
 // The module's start-up work: seeds the random source. The program entry calls it
 // first, before anything else reads the command line.

@@ -1,24 +1,25 @@
 #include "position/notation.h"
 
-#include "position/numbering.h"
+#include <string>
 
 namespace Generate {
 namespace {
 
 // Placement, side to move, castling and en passant: what FEN and EPD share. Written
 // into place in one piece: a writer of a million records spends most of its time here.
-void AppendFourFields(std::string& out, std::string_view arrangement, Castling castling) {
+void AppendFourFields(std::string& out, const Arrangement& arrangement, Castling castling) {
   static constexpr std::string_view kMiddle = "/pppppppp/8/8/8/8/PPPPPPPP/";
   const std::size_t start = out.size();
   out.resize(start + 8 + kMiddle.size() + 8 + 9);
   char* at = out.data() + start;
-  for (const char piece : arrangement) *at++ = static_cast<char>(piece - 'A' + 'a');
+  const std::string_view letters = arrangement.Letters();
+  for (const char piece : letters) *at++ = static_cast<char>(piece - 'A' + 'a');
   at = kMiddle.copy(at, kMiddle.size()) + at;
-  at = arrangement.copy(at, arrangement.size()) + at;
+  at = letters.copy(at, letters.size()) + at;
   char rights[4] = {'K', 'Q', 'k', 'q'};
   if (castling == Castling::RookFiles) {
-    const char low = static_cast<char>('A' + arrangement.find('R'));
-    const char high = static_cast<char>('A' + arrangement.rfind('R'));
+    const char low = static_cast<char>('A' + letters.find('R'));
+    const char high = static_cast<char>('A' + letters.rfind('R'));
     rights[0] = high;
     rights[1] = low;
     rights[2] = static_cast<char>(high - 'A' + 'a');
@@ -38,31 +39,31 @@ std::string Tag(const char* name, std::string_view value) {
 
 }  // namespace
 
-void AppendStartFen(std::string& out, std::string_view arrangement, Castling castling) {
+void AppendStartFen(std::string& out, const Arrangement& arrangement, Castling castling) {
   AppendFourFields(out, arrangement, castling);
   out += " 0 1";
 }
 
-std::string StartFen(std::string_view arrangement, Castling castling) {
+std::string StartFen(const Arrangement& arrangement, Castling castling) {
   std::string fen;
   AppendStartFen(fen, arrangement, castling);
   return fen;
 }
 
-void AppendStartEpd(std::string& out, std::string_view arrangement, Castling castling) {
+void AppendStartEpd(std::string& out, const Arrangement& arrangement, Castling castling) {
   AppendFourFields(out, arrangement, castling);
   out += " id \"";
-  out += std::to_string(PositionNumber(arrangement));
+  out += std::to_string(arrangement.Number());
   out += "\";";
 }
 
-std::string StartEpd(std::string_view arrangement, Castling castling) {
+std::string StartEpd(const Arrangement& arrangement, Castling castling) {
   std::string epd;
   AppendStartEpd(epd, arrangement, castling);
   return epd;
 }
 
-LineList StartPgn(std::string_view arrangement, const PgnTags& tags, Castling castling) {
+LineList StartPgn(const Arrangement& arrangement, const PgnTags& tags, Castling castling) {
   return {Tag("Event", tags.event),
           Tag("Site", "?"),
           Tag("Date", "????.??.??"),

@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "position/arrangement.h"
 #include "position/line_list.h"
 
 // The forms in which other chess tools read a start position: FEN, EPD and a PGN game
-// that starts from it. An arrangement is White's back rank in plain letters, files a to
-// h ("RNBQKBNR"); Black mirrors it.
+// that starts from it.
 namespace Generate {
 
 // How castling rights are written. In a start position each side has one rook on
@@ -18,14 +18,14 @@ enum class Castling { KQkq, RookFiles };
 
 // The FEN of the start position, without a line end: Black mirrored on rank 8, pawns on
 // ranks 2 and 7, White to move, no en passant square, move counters 0 and 1.
-std::string StartFen(std::string_view arrangement, Castling castling = Castling::KQkq);
+std::string StartFen(const Arrangement& arrangement, Castling castling = Castling::KQkq);
 // The same, appended to `out`: a writer of many records reuses one buffer.
-void AppendStartFen(std::string& out, std::string_view arrangement, Castling castling);
+void AppendStartFen(std::string& out, const Arrangement& arrangement, Castling castling);
 
 // The four EPD fields of the start position and an id opcode naming its number:
 // `... w KQkq - id "518";`.
-std::string StartEpd(std::string_view arrangement, Castling castling = Castling::KQkq);
-void AppendStartEpd(std::string& out, std::string_view arrangement, Castling castling);
+std::string StartEpd(const Arrangement& arrangement, Castling castling = Castling::KQkq);
+void AppendStartEpd(std::string& out, const Arrangement& arrangement, Castling castling);
 
 // The tags a PGN game from a start position carries that are not fixed: "?" is PGN's
 // word for unknown. Both are written as PGN strings (backslash and quote escaped).
@@ -38,7 +38,7 @@ struct PgnTags {
 // (the seven of the roster, then Variant, SetUp and FEN), an empty line and the
 // movetext "*". The lines carry no line ends; a file of several games puts an empty
 // line after each.
-LineList StartPgn(std::string_view arrangement, const PgnTags& tags,
+LineList StartPgn(const Arrangement& arrangement, const PgnTags& tags,
                   Castling castling = Castling::KQkq);
 
 // `text` as a PGN string's contents: backslash and double quote escaped.

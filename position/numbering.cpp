@@ -1,6 +1,7 @@
 #include "position/numbering.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
 #include "position/generate.h"
@@ -24,10 +25,14 @@ void PutOnEmpty(std::string& rank, int k, char piece) {
 
 }  // namespace
 
-std::string CurrentArrangement() {
-  std::string arrangement(8, ' ');
-  for (FileNumber f = 1; f <= 8; ++f) arrangement[f - 1u] = Letter(PlainRow, BackRank[f]);
-  return arrangement;
+std::optional<Arrangement> CurrentArrangement() {
+  char letters[8];
+  for (FileNumber f = 1; f <= 8; ++f) {
+    const PieceCode code = BackRank[f];
+    if (code < King || code > SecondKnight) return std::nullopt;  // no position yet
+    letters[f - 1u] = Letter(PlainRow, code);
+  }
+  return Arrangement::FromLetters(std::string_view(letters, 8));
 }
 
 int PositionNumber(std::string_view arrangement) {
@@ -66,11 +71,12 @@ int PositionNumber(std::string_view arrangement) {
 }
 
 int CurrentNumber() {
-  return PositionNumber(CurrentArrangement());
+  const std::optional<Arrangement> arrangement = CurrentArrangement();
+  return arrangement ? arrangement->Number() : -1;
 }
 
-std::string ArrangementOfNumber(int number) {
-  if (number < 0 || number >= kArrangementCount) return "";
+std::optional<Arrangement> ArrangementOfNumber(int number) {
+  if (number < 0 || number > kHighestNumber) return std::nullopt;
   std::string rank(8, '.');
   rank[static_cast<std::size_t>(2 * (number % 4) + 1)] = 'B';  // light: b d f h
   number /= 4;
@@ -82,7 +88,7 @@ std::string ArrangementOfNumber(int number) {
   PutOnEmpty(rank, high - 1, 'N');
   PutOnEmpty(rank, low - 1, 'N');
   for (char piece : {'R', 'K', 'R'}) PutOnEmpty(rank, 0, piece);
-  return rank;
+  return Arrangement::FromLetters(rank);
 }
 
 }  // namespace Generate

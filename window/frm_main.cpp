@@ -23,8 +23,13 @@ const platform::FontSpec kDiagramFont = {"DiagramTTHabsburg", 36, false};
 // pitch keeps them.
 const platform::FontSpec kTextFont = {"Courier New", 20, true, /*fixed_pitch=*/true};
 
+// The window always shows a position: FormCreate draws one before any handler runs.
+Generate::Arrangement Shown() {
+  return Generate::CurrentArrangement().value();
+}
+
 std::string CurrentNumber() {
-  return std::to_string(Generate::CurrentNumber());
+  return std::to_string(Shown().Number());
 }
 
 const platform::EntryDialogStyle kGoToDialog = {"Go to position", "Position number (0 to 959):"};
@@ -44,7 +49,7 @@ int EnteredNumber(const std::string& entry) {
 // The analysis board of lichess.org takes a Chess960 start position as a FEN in its
 // address, the blanks written as underscores.
 std::string LichessAddress() {
-  std::string fen = Generate::StartFen(Generate::CurrentArrangement());
+  std::string fen = Generate::StartFen(Shown());
   for (char& c : fen)
     if (c == ' ') c = '_';
   return "https://lichess.org/analysis/chess960/" + fen;
@@ -110,13 +115,13 @@ void TfrmMain::reDiagramContextPopup(platform::Object&) {
 }
 
 void TfrmMain::miCopyFenClick(platform::Object&) {
-  platform::PutClipboardText(Generate::StartFen(Generate::CurrentArrangement()));
+  platform::PutClipboardText(Generate::StartFen(Shown()));
 }
 
 // The same game as the console program writes for one position, ended as "Copy" ends
 // its lines, so that a database's or an online board's import takes it as it is.
 void TfrmMain::miCopyPgnClick(platform::Object&) {
-  platform::PutClipboardText(CrLfText(Generate::StartPgn(Generate::CurrentArrangement(), {})));
+  platform::PutClipboardText(CrLfText(Generate::StartPgn(Shown(), {})));
 }
 
 void TfrmMain::miCopyNumberClick(platform::Object&) {
@@ -132,7 +137,9 @@ void TfrmMain::miGoToNumberClick(platform::Object& Sender) {
         chosen = EnteredNumber(entry);
         return chosen < 0 ? std::string(kNotANumber) : std::string();
       });
-  if (!accepted || !Generate::SetPosition(Generate::ArrangementOfNumber(chosen))) return;
+  const std::optional<Generate::Arrangement> arrangement = Generate::ArrangementOfNumber(chosen);
+  if (!accepted || !arrangement) return;
+  Generate::SetPosition(*arrangement);
   ShowNewPosition(Sender);
 }
 

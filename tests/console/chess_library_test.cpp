@@ -39,7 +39,7 @@ class ChessLibrary : public testing::TestWithParam<std::vector<std::string>> {
 // Whatever the castling form, chessops reads each of the 960 as a legal position with
 // our placement, White to move and all four castling rights.
 std::string Expected(int n) {
-  return Generate::StartFen(Generate::ArrangementOfNumber(n)) + "\t4";
+  return Generate::StartFen(Generate::ArrangementOfNumber(n).value()) + "\t4";
 }
 
 TEST_P(ChessLibrary, ReadsEveryFenAsTheSameStartPosition) {

@@ -127,7 +127,7 @@ TEST(Selection, TheFirstRecordOfASeedIsWhatNewPositionDrawsFromIt) {
     Generate::NewPosition();
     std::string expected;
     for (int i = 0; i < 3; ++i, Generate::NewPosition())
-      expected += Generate::CurrentArrangement() + "\n";
+      expected += std::string(Generate::CurrentArrangement().value().Letters()) + "\n";
     EXPECT_EQ(Out({"--seed", std::to_string(seed), "-n", "3", "-f", "arrangement"}), expected)
         << seed;
   }

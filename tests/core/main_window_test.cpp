@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/arrangements.h"
 #include "../support/rendered_lines.h"
 #include "../support/scripted_draws.h"
 #include "../support/temp_dir.h"
@@ -246,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindowTest, TwoSwitchesReturnToTheSameLines) {
   TfrmMain& form = Create(Font::Present);
   const LineList diagram = form.reDiagram->Lines();
-  const std::string position = Generate::CurrentArrangement();
+  const auto position = Generate::CurrentArrangement();
   form.btnSwitch->Click();
   form.btnSwitch->Click();
   EXPECT_EQ(form.reDiagram->Lines(), diagram);
@@ -309,7 +310,7 @@ TEST_F(MainWindowTest, CopyWithAHeldClipboardShowsTheErrorAndChangesNothing) {
 TEST_F(MainWindowTest, AnErrorFromAHandlerIsShownAndTheWindowGoesOn) {
   TfrmMain& form = Create(Font::Missing);
   const LineList shown = form.reDiagram->Lines();
-  const std::string position = Generate::CurrentArrangement();
+  const auto position = Generate::CurrentArrangement();
   {
     ScriptedDraws empty_script({});
     form.btnNext->Click();
@@ -553,7 +554,7 @@ TEST_F(MainWindowTest, CopyPgnPutsTheGameOfTheShownPositionWithCrLfAfterEveryLin
             "[FEN \"rkrnnqbb/pppppppp/8/8/8/8/PPPPPPPP/RKRNNQBB w KQkq - 0 1\"]\r\n\r\n*\r\n");
   // The same game as the console program's, built by the same function.
   EXPECT_EQ(fake_kit::desktop().clipboard,
-            WithCrLfAfterEach(Generate::StartPgn("RKRNNQBB", {"?", "?"})));
+            WithCrLfAfterEach(Generate::StartPgn(Legal("RKRNNQBB"), {"?", "?"})));
   ExpectView(form, View::Text);
   EXPECT_EQ(form.reDiagram->Lines(), shown);
   EXPECT_TRUE(ErrorBoxes().empty());
@@ -632,8 +633,8 @@ TEST_F(GoToNumber, AWholeNumberFrom0To959SetsThatPositionInTheViewShown) {
       dialog.Type(c.entry);
       EXPECT_TRUE(dialog.PressOk());
     });
-    const std::string wanted =
-        *c.arrangement != '\0' ? std::string(c.arrangement) : Generate::ArrangementOfNumber(7);
+    const Generate::Arrangement wanted =
+        *c.arrangement != '\0' ? Legal(c.arrangement) : Generate::ArrangementOfNumber(7).value();
     EXPECT_EQ(Generate::CurrentArrangement(), wanted);
     ExpectView(form, c.view);  // the view kept, its lines those of the new position
     EXPECT_EQ(Generate::RandomState(), source);  // no draw
@@ -712,7 +713,7 @@ TEST_F(GoToNumber, NextPosAfterAJumpDrawsFromTheSourceWhereItWas) {
   });
   EXPECT_EQ(OpenMenuAndFind(form, "Copy position &number").Caption(), "Copy position &number (0)");
   form.btnNext->Click();
-  const std::string after_jump = Generate::CurrentArrangement();
+  const auto after_jump = Generate::CurrentArrangement();
   const std::uint32_t state_after_jump = Generate::RandomState();
 
   Generate::SetRandomState(20261222);

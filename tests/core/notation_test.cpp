@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "../support/arrangements.h"
 #include "position/notation.h"
 
 namespace {
@@ -20,16 +21,16 @@ class Notations : public testing::TestWithParam<NotationCase> {};
 
 TEST_P(Notations, FenMirrorsBlackAndEndsWithoutALineEnd) {
   const NotationCase& c = GetParam();
-  EXPECT_EQ(Generate::StartFen(c.arrangement), std::string(c.placement) + " w KQkq - 0 1");
-  EXPECT_EQ(Generate::StartFen(c.arrangement, Castling::RookFiles),
+  EXPECT_EQ(Generate::StartFen(Legal(c.arrangement)), std::string(c.placement) + " w KQkq - 0 1");
+  EXPECT_EQ(Generate::StartFen(Legal(c.arrangement), Castling::RookFiles),
             std::string(c.placement) + " w " + c.rook_files + " - 0 1");
 }
 
 TEST_P(Notations, EpdHasTheFourFieldsAndTheNumberAsId) {
   const NotationCase& c = GetParam();
-  EXPECT_EQ(Generate::StartEpd(c.arrangement),
+  EXPECT_EQ(Generate::StartEpd(Legal(c.arrangement)),
             std::string(c.placement) + " w KQkq - id \"" + c.number + "\";");
-  EXPECT_EQ(Generate::StartEpd(c.arrangement, Castling::RookFiles),
+  EXPECT_EQ(Generate::StartEpd(Legal(c.arrangement), Castling::RookFiles),
             std::string(c.placement) + " w " + c.rook_files + " - id \"" + c.number + "\";");
 }
 
@@ -55,14 +56,14 @@ TEST(StartPgn, TagsInRosterOrderThenAnEmptyLineAndTheOpenResult) {
                              "[FEN \"bbqnnrkr/pppppppp/8/8/8/8/PPPPPPPP/BBQNNRKR w HFhf - 0 1\"]",
                              "",
                              "*"};
-  EXPECT_EQ(Generate::StartPgn("BBQNNRKR", {"?", "3"}, Castling::RookFiles), expected);
-  EXPECT_EQ(Generate::StartPgn("RNBQKBNR", {})[3], "[Round \"?\"]");
-  EXPECT_EQ(Generate::StartPgn("RNBQKBNR", {})[9],
+  EXPECT_EQ(Generate::StartPgn(Legal("BBQNNRKR"), {"?", "3"}, Castling::RookFiles), expected);
+  EXPECT_EQ(Generate::StartPgn(Legal("RNBQKBNR"), {})[3], "[Round \"?\"]");
+  EXPECT_EQ(Generate::StartPgn(Legal("RNBQKBNR"), {})[9],
             "[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\"]");
 }
 
 TEST(StartPgn, EscapesBackslashAndQuoteInTheEvent) {
-  EXPECT_EQ(Generate::StartPgn("RNBQKBNR", {R"(Club "Nord" \ 2026)", "1"})[0],
+  EXPECT_EQ(Generate::StartPgn(Legal("RNBQKBNR"), {R"(Club "Nord" \ 2026)", "1"})[0],
             R"([Event "Club \"Nord\" \\ 2026"])");
   EXPECT_EQ(Generate::PgnEscaped(""), "");
   EXPECT_EQ(Generate::PgnEscaped(R"(\\")"), R"(\\\\\")");

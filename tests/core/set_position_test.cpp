@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "../support/arrangements.h"
 #include "../support/scripted_draws.h"
 #include "position/numbering.h"
 
@@ -22,7 +23,7 @@ class SetPositionCases : public testing::TestWithParam<SetCase> {};
 // bishops by the parity of their files, whatever position stood before.
 TEST_P(SetPositionCases, WritesBothViewsWithCodesByFile) {
   PositionFromDraws({1, 2, 2, 3, 1});  // RNBQKBNR with the first knight on g
-  ASSERT_TRUE(Generate::SetPosition(GetParam().arrangement));
+  Generate::SetPosition(Legal(GetParam().arrangement));
   EXPECT_EQ(BackRankDigits(), GetParam().back_rank);
   EXPECT_EQ(PieceFileDigits(), GetParam().piece_file);
   EXPECT_EQ(Generate::CurrentArrangement(), GetParam().arrangement);
@@ -36,29 +37,20 @@ INSTANTIATE_TEST_SUITE_P(ByArrangement, SetPositionCases,
 
 TEST(SetPosition, EveryNumberGivesAPositionTheGeneratorCouldHaveDrawn) {
   for (int n = 0; n < Generate::kArrangementCount; ++n) {
-    ASSERT_TRUE(Generate::SetPosition(Generate::ArrangementOfNumber(n)));
+    Generate::SetPosition(Generate::ArrangementOfNumber(n).value());
     for (int p = 1; p <= 8; ++p) ASSERT_EQ(BackRank[PieceFile[p]], p) << n;
     EXPECT_EQ(PieceFile[5] % 2, 1) << n;
     EXPECT_EQ(PieceFile[6] % 2, 0) << n;
     EXPECT_LT(PieceFile[3], PieceFile[1]) << n;
     EXPECT_LT(PieceFile[1], PieceFile[4]) << n;
     EXPECT_LT(PieceFile[7], PieceFile[8]) << n;
-    EXPECT_EQ(Generate::PositionNumber(Generate::CurrentArrangement()), n);
-  }
-}
-
-TEST(SetPosition, RefusesWhatIsNoChess960ArrangementAndKeepsThePosition) {
-  for (const char* wrong : {"", "RNBQKBN", "RNBQKBNRR", "BNBQRKNR" /* bishops on dark */,
-                            "RNBQRBNK" /* king outside */, "RNBQQBNR", "rnbqkbnr", "RNBQKBNX"}) {
-    PositionFromDraws({0, 0, 0, 0, 0});
-    EXPECT_FALSE(Generate::SetPosition(wrong)) << wrong;
-    EXPECT_EQ(BackRankDigits(), "56278314") << wrong;
+    EXPECT_EQ(Generate::CurrentNumber(), n);
   }
 }
 
 TEST(SetPosition, MakesNoDraw) {
   ScriptedDraws none({});
-  EXPECT_TRUE(Generate::SetPosition("RNBQKBNR"));
+  Generate::SetPosition(Legal("RNBQKBNR"));
   EXPECT_TRUE(none.Bounds().empty());
 }
 
