@@ -1,29 +1,35 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
-#include "position/line_list.h"
 #include "console/options.h"
 #include "console/output.h"
 
 // Writes the current position (the module Generate's) as one record of the chosen
-// format. It keeps what runs across records: the PGN round and the empty line between
-// two diagrams.
+// format. Each format has one text per position (a listing one per knight order, a PGN
+// game one around its round's number), so a record is made the first time its position
+// comes up and copied from then on: a million records cost a million copies, not a
+// million formattings, and a run of one record makes only that one.
 namespace positions {
 
 class RecordWriter {
  public:
-  RecordWriter(const Options& options, Output& output) : options_(options), output_(output) {}
+  RecordWriter(const Options& options, Output& output);
 
   void WriteCurrent();
 
  private:
-  void Line(std::string_view text);
+  // The record of the current position, made on first use; `key` names it.
+  const std::string& Made(std::size_t key);
+  std::string Make() const;
 
   const Options& options_;
   Output& output_;
   std::uint64_t records_ = 0;
-  LineList lines_;
+  std::vector<std::string> made_;  // by key; empty until made (every record has a line end)
+  std::string pgn_head_;           // a game's lines before its round's number
 };
 
 }  // namespace positions
