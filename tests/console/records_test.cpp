@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "position/generate.h"
+#include "position/notation.h"
 #include "position/numbering.h"
 #include "position/random.h"
 #include "quorvale/version.h"
@@ -131,6 +132,28 @@ TEST(Selection, TheFirstRecordOfASeedIsWhatNewPositionDrawsFromIt) {
     EXPECT_EQ(Out({"--seed", std::to_string(seed), "-n", "3", "-f", "arrangement"}), expected)
         << seed;
   }
+}
+
+// A position that comes up again is written from the record made the first time: it
+// must read as if made anew, with its own knight order in a listing and its own round
+// in a game. 4000 draws bring every position up, each with both knight orders.
+TEST(Selection, ARepeatedPositionIsWrittenAsItsFirstRecordWasMade) {
+  constexpr int kDraws = 4000;
+  Generate::SetRandomState(7);
+  std::string listings, games;
+  for (int i = 1; i <= kDraws; ++i) {
+    Generate::NewPosition();
+    LineList lines;
+    Generate::FillText(lines);
+    for (const std::string& line : lines) listings += line + "\n";
+    const auto arrangement = Generate::CurrentArrangement().value();
+    for (const std::string& line : Generate::StartPgn(arrangement, {"?", std::to_string(i)}))
+      games += line + "\n";
+    games += "\n";
+  }
+  const std::string count = std::to_string(kDraws);
+  EXPECT_EQ(Out({"--seed", "7", "-n", count, "-f", "listing"}), listings);
+  EXPECT_EQ(Out({"--seed", "7", "-n", count, "-f", "pgn"}), games);
 }
 
 std::int64_t MillisecondOfDay() {
