@@ -100,10 +100,14 @@ std::string RecordWriter::Make() const {
   return record;
 }
 
-const std::string& RecordWriter::Made(std::size_t key) {
-  std::string& record = made_[key];
-  if (record.empty()) record = Make();
-  return record;
+std::string_view RecordWriter::Made(std::size_t key) {
+  Span& span = made_[key];
+  if (span.length == 0) {
+    const std::string record = Make();
+    span = {static_cast<std::uint32_t>(arena_.size()), static_cast<std::uint32_t>(record.size())};
+    arena_ += record;
+  }
+  return std::string_view(arena_.data() + span.start, span.length);
 }
 
 void RecordWriter::WriteCurrent() {

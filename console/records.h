@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/options.h"
@@ -22,14 +23,22 @@ class RecordWriter {
 
  private:
   // The record of the current position, made on first use; `key` names it.
-  const std::string& Made(std::size_t key);
+  std::string_view Made(std::size_t key);
   std::string Make() const;
+
+  // Where a made record stands in the arena; length 0 until made (every record ends
+  // with a line end). All records in one block keep the lookups in the cache.
+  struct Span {
+    std::uint32_t start = 0;
+    std::uint32_t length = 0;
+  };
 
   const Options& options_;
   Output& output_;
   std::uint64_t records_ = 0;
-  std::vector<std::string> made_;  // by key; empty until made (every record has a line end)
-  std::string pgn_head_;           // a game's lines before its round's number
+  std::vector<Span> made_;  // by key
+  std::string arena_;
+  std::string pgn_head_;  // a game's lines before its round's number
 };
 
 }  // namespace positions
