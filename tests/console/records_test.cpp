@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,32 @@ TEST(HelpAndVersion, ExitZeroOnStandardOutput) {
             0u);
   EXPECT_NE(version.out.find(quorvale::kCopyright), std::string::npos);
   EXPECT_NE(version.out.find("MIT licence"), std::string::npos);
+  // Where an install keeps the licence's text: no install has a file named LICENSE.
+  EXPECT_NE(version.out.find("share/doc/quorvale/copyright under the install prefix"),
+            std::string::npos);
+  EXPECT_NE(version.out.find("LICENSE.txt beside the Windows programs"), std::string::npos);
+}
+
+// Every option's description starts in one column, also where the option and its value
+// are too long to leave room before it: then the description starts on the next line.
+TEST(HelpAndVersion, TheOptionsDescriptionsStartInOneColumn) {
+  constexpr std::size_t kColumn = 23;
+  std::istringstream help(RunPositions({"--help"}).out);
+  int options = 0;
+  for (std::string line; std::getline(help, line) && line != "Examples:";) {
+    if (line.rfind("  -", 0) != 0 && line.rfind("      --", 0) != 0) {
+      // A description's further line: in the column, or the format names' list right of it.
+      if (line.rfind(" ", 0) == 0) {
+        EXPECT_GE(line.find_first_not_of(' '), kColumn) << line;
+      }
+      continue;
+    }
+    ++options;
+    const std::size_t gap = line.find("  ", line.find('-'));
+    if (gap == std::string::npos) continue;  // the description on the next line
+    EXPECT_EQ(line.find_first_not_of(' ', gap), kColumn) << line;
+  }
+  EXPECT_EQ(options, 12);
 }
 
 }  // namespace
