@@ -164,8 +164,8 @@ TEST_F(WindowTest, OpenOnLichessWithNoBrowserShowsTheErrorBox) {
   form.miOpenLichess->Click();
   setenv("PATH", path.c_str(), 1);
   EXPECT_EQ(catcher.Title(), "Quorvale");
-  std::string address =
-      "https://lichess.org/analysis/chess960/" + Generate::StartFen(Generate::CurrentArrangement());
+  std::string address = "https://lichess.org/analysis/chess960/" +
+                        Generate::StartFen(Generate::CurrentArrangement().value());
   std::replace(address.begin(), address.end(), ' ', '_');
   EXPECT_EQ(catcher.Text(), "Cannot open the web browser.\n" + address +
                                 "\nThe address is on the clipboard: paste it into a web browser.");
