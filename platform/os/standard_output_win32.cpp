@@ -24,16 +24,21 @@ bool EndsQuietly(int os_error) {
 }
 
 // A console takes characters, not bytes: WriteFile would show the UTF-8 in the
-// console's code page. Files and pipes get the bytes as they are.
+// console's code page. Files and pipes get the bytes as they are. The console gets its
+// characters in pieces, as older consoles refuse one write of more than about 64 KB,
+// and no piece ends inside a surrogate pair.
 int WriteStandard(std::intptr_t handle, const char* bytes, std::size_t count) {
   const auto console = reinterpret_cast<HANDLE>(handle);
   DWORD mode = 0;
   if (!::GetConsoleMode(console, &mode)) return file_io::WriteAll(handle, bytes, count);
+  constexpr std::size_t kPiece = 8192;
   const std::u16string text = Utf16FromUtf8(std::string_view(bytes, count));
   const auto* units = reinterpret_cast<const wchar_t*>(text.data());
   for (std::size_t left = text.size(); left > 0;) {
+    std::size_t piece = left < kPiece ? left : kPiece;
+    if (piece < left && units[piece - 1] >= 0xD800 && units[piece - 1] <= 0xDBFF) --piece;
     DWORD written = 0;
-    if (!::WriteConsoleW(console, units, static_cast<DWORD>(left), &written, nullptr))
+    if (!::WriteConsoleW(console, units, static_cast<DWORD>(piece), &written, nullptr))
       return static_cast<int>(::GetLastError());
     if (written == 0) return ERROR_WRITE_FAULT;
     units += written;

@@ -6,6 +6,9 @@
 //                              start EXE with the UTF-16 command line tail HEX (four hex
 //                              digits a unit, so unpaired surrogates too) on this
 //                              program's standard handles, wait, exit with its exit code
+//   wine_helper launchcp CP EXE HEX
+//                              the same, after setting the console's output code page
+//                              to CP
 //   wine_helper cliphold FILE  hold the clipboard open until FILE exists
 //   wine_helper clipread       print the clipboard's CF_TEXT bytes in hex, NUL included
 //   wine_helper clipset TEXT   make TEXT the clipboard's only content, as CF_TEXT
@@ -24,6 +27,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -107,7 +111,8 @@ std::wstring FromHexUnits(const char* hex) {
 
 // The words of a command line as wmain gets them, even those that no ANSI or UTF-8
 // command line can carry.
-int LaunchWide(const char* exe, const char* hex) {
+int LaunchWide(const char* exe, const char* hex, UINT code_page = 0) {
+  if (code_page != 0 && !SetConsoleOutputCP(code_page)) return 5;
   const std::string path = exe;
   std::wstring command_line = L"\"" + std::wstring(path.begin(), path.end()) + L"\" ";
   command_line += FromHexUnits(hex);
@@ -247,6 +252,8 @@ int main(int argc, char** argv) {
   if (verb == "clipread") return ReadClipboard();
   if (verb == "clipset" && argc > 2) return SetClipboard(argv[2]);
   if (verb == "launchw" && argc > 3) return LaunchWide(argv[2], argv[3]);
+  if (verb == "launchcp" && argc > 4)
+    return LaunchWide(argv[3], argv[4], static_cast<UINT>(std::atoi(argv[2])));
   if (verb == "clipsetw" && argc > 2) return SetClipboardWide(argv[2]);
   if (verb == "boxtext" && argc > 2) return BoxText(argv[2]);
   if (verb == "filehold" && argc > 4) return HoldFile(argv[2], argv[3], argv[4]);

@@ -117,6 +117,30 @@ TEST_F(PositionsExe, UnicodeWordsGiveTheLinuxBuildsResultByteForByte) {
             "'\xEF\xBC\x95'\r\nTry 'quorvale-positions --help'.\r\n");
 }
 
+// Onto a console the text goes as characters, not as bytes in the console's code
+// page: here Wine's console on a UTF-8 terminal that `script` gives it, its output
+// code page set to 437 as a Western console's is. The terminal then shows the same
+// UTF-8 as the Linux program writes: the --event text on standard output, the quoted
+// words of a message on standard error.
+TEST_F(PositionsExe, OntoAConsoleTheTextShowsAsCharacters) {
+  const auto shown = [&](const std::vector<std::string>& words) {
+    std::u16string tail;
+    for (const std::string& word : words)
+      tail += (tail.empty() ? u"\"" : u" \"") + platform::Utf16FromUtf8(word) + u"\"";
+    const std::string command = "wine '" + WinePrefix::HelperExe() +
+                                "' launchcp 437 'Z:" + Required("QUORVALE_WINDOWS_BUILD") +
+                                "/quorvale-positions.exe' " + wine::HexUnits(tail);
+    return e2e::Output(
+        prefix_.InPrefix("env", {"LC_ALL=C.UTF-8", "script", "-qec", command, "/dev/null"}),
+        nullptr, true);
+  };
+  const std::string event = "Z\xC3\xBCrich \xE2\x99\x94 \xE6\x9D\xB1\xE4\xBA\xAC";
+  const std::string pgn = shown({"--number", "1", "-f", "pgn", "--event", event});
+  EXPECT_NE(pgn.find("[Event \"" + event + "\"]"), std::string::npos) << pgn;
+  const std::string refused = shown({"--count", "\xEF\xBC\x95"});
+  EXPECT_NE(refused.find("not '\xEF\xBC\x95'"), std::string::npos) << refused;
+}
+
 // An unpaired surrogate can only come from Windows: no Unicode text, a usage error.
 TEST_F(PositionsExe, AnUnpairedSurrogateIsAUsageError) {
   const Ran ran = WindowsWide(prefix_, {u"--number", u"1", u"--event", u"a\xD800"});
