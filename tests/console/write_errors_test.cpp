@@ -47,18 +47,26 @@ TEST(ReaderGoesAway, EndsTheProgramBySigpipeWithoutAMessage) {
 }
 
 // Where the parent ignored SIGPIPE (some process managers and language runtimes do)
-// the write fails with EPIPE instead, and that is a write error as `seq` and `yes` say
-// it: the program is started as such a parent starts it, SIGPIPE ignored, then exec.
-TEST(ReaderGoesAway, WithSigpipeIgnoredIsAWriteError) {
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"-n", "4294967295", "-f", "fen"}, {"--all", "-f", "pgn"}}) {
-    SCOPED_TRACE(arguments[0]);
-    const auto ran = positions_test::RunThroughSh(
-        {"sh", "-c", "trap '' PIPE; exec \"$0\" \"$@\"", e2e::Binary()}, arguments,
-        "| head -c 100 >/dev/null");
-    EXPECT_EQ(ran.err,
-              std::string("quorvale-positions: write error: ") + std::strerror(EPIPE) + "\n");
-    EXPECT_EQ(ran.code, 1);
+// or blocked it, the write fails with EPIPE instead, and that is a write error as
+// `seq` and `yes` say it. The program is started as such a parent starts it: SIGPIPE
+// ignored or blocked, then exec.
+TEST(ReaderGoesAway, WithSigpipeIgnoredOrBlockedIsAWriteError) {
+  const std::vector<std::string> starters[] = {
+      {"sh", "-c", "trap '' PIPE; exec \"$0\" \"$@\""},
+      {"perl", "-e",
+       "use POSIX; sigprocmask(SIG_BLOCK, POSIX::SigSet->new(SIGPIPE)) or die; exec @ARGV"},
+  };
+  for (const std::vector<std::string>& starter : starters) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"-n", "4294967295", "-f", "fen"}, {"--all", "-f", "pgn"}}) {
+      SCOPED_TRACE(starter[0] + " " + arguments[0]);
+      std::vector<std::string> program = starter;
+      program.push_back(e2e::Binary());
+      const auto ran = positions_test::RunThroughSh(program, arguments, "| head -c 100 >/dev/null");
+      EXPECT_EQ(ran.err,
+                std::string("quorvale-positions: write error: ") + std::strerror(EPIPE) + "\n");
+      EXPECT_EQ(ran.code, 1);
+    }
   }
 }
 
