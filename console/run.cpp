@@ -2,34 +2,23 @@
 
 #include <string_view>
 
+#include "console/help.h"
+#include "console/options.h"
+#include "console/records.h"
+#include "platform/os/line_ends.h"
 #include "platform/os/standard_output.h"
 #include "position/generate.h"
 #include "position/numbering.h"
 #include "position/random.h"
-#include "console/help.h"
-#include "console/options.h"
-#include "console/records.h"
 
 namespace positions {
 namespace {
 
 constexpr std::string_view kProgram = "quorvale-positions";
 
-// Text with "\n" line ends as the system's text lines.
-std::string Native(std::string_view text) {
-  std::string native;
-  for (const char c : text) {
-    if (c == '\n')
-      native += platform::kLineEnd;
-    else
-      native += c;
-  }
-  return native;
-}
-
 // A message; when even standard error cannot take it there is no one left to tell.
 void WriteText(Sink& err, std::string_view text) {
-  const std::string native = Native(text);
+  const std::string native = platform::SystemLineEnds(text);
   err.Write(native.data(), native.size());
 }
 
@@ -99,7 +88,7 @@ int Run(const std::vector<std::string>& arguments, Sink& out, Sink& err) {
   }
   Output output(out);
   if (options.help || options.version) {
-    output.Buffer() = Native(options.help ? kHelp : VersionText());
+    output.Buffer() = platform::SystemLineEnds(options.help ? kHelp : VersionText());
   } else {
     RecordWriter writer(options, output);
     WritePositions(options, writer, output, err);

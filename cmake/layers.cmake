@@ -1,0 +1,39 @@
+# The layers of the program, each a target whose sources see only what it stands on.
+# Every source sees the tree through include roots in the build tree: a layer's root
+# holds one symbolic link, to the layer's own folder, and a target sees its own root and
+# those of the layers it links (CMake hands a linked library's root on to whoever links
+# it). An include of a layer the target does not stand on, a lower layer reaching up,
+# then names no file, and the build stops at that line. So the layers' links in their
+# CMakeLists.txt are the one statement of what may include what.
+#
+# quorvale_layer(TARGET FOLDER [PRIVATE] [FILES GLOB...]): FOLDER, as the sources
+# include it ("position", "platform/os"), becomes TARGET's root. With FILES only the
+# files of FOLDER that match the globs are linked, not the folder: the kit's headers
+# without its backends' folders. PRIVATE keeps the root to the target's own sources,
+# for a kit backend, whose headers no other layer may include.
+function(quorvale_layer target folder)
+  cmake_parse_arguments(PARSE_ARGV 2 layer "PRIVATE" "" "FILES")
+  set(root ${PROJECT_BINARY_DIR}/layers/${target})
+  file(REMOVE_RECURSE ${root})
+  if(layer_FILES)
+    file(MAKE_DIRECTORY ${root}/${folder})
+    list(TRANSFORM layer_FILES PREPEND ${PROJECT_SOURCE_DIR}/${folder}/)
+    file(GLOB files CONFIGURE_DEPENDS ${layer_FILES})
+    foreach(file IN LISTS files)
+      cmake_path(GET file FILENAME name)
+      file(CREATE_LINK ${file} ${root}/${folder}/${name} SYMBOLIC)
+    endforeach()
+  else()
+    cmake_path(GET folder PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${root}/${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(layer_PRIVATE)
+    target_include_directories(${target} PRIVATE ${root})
+  elseif(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE ${root})
+  else()
+    target_include_directories(${target} PUBLIC ${root})
+  endif()
+endfunction()
