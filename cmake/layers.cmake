@@ -7,7 +7,8 @@
 # CMakeLists.txt are the one statement of what may include what.
 #
 # quorvale_layer(TARGET FOLDER [PRIVATE] [FILES GLOB...]): FOLDER, as the sources
-# include it ("position", "platform/os"), becomes TARGET's root. With FILES only the
+# include it ("position", "platform/os"), becomes TARGET's root, and its headers are
+# checked as quorvale_layer_headers says. With FILES only the
 # files of FOLDER that match the globs are linked, not the folder: the kit's headers
 # without its backends' folders. PRIVATE keeps the root to the target's own sources,
 # for a kit backend, whose headers no other layer may include.
@@ -36,4 +37,43 @@ function(quorvale_layer target folder)
   else()
     target_include_directories(${target} PUBLIC ${root})
   endif()
+  quorvale_layer_headers(${target} ${folder})
+endfunction()
+
+# quorvale_layer_headers(TARGET FOLDER): each header of FOLDER (not of its subfolders)
+# compiled alone, as TARGET's sources are compiled, in every build. A header that no
+# source of its own layer includes is checked so too, and each one holds what it needs.
+function(quorvale_layer_headers target folder)
+  file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+       ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+  set(checks ${PROJECT_BINARY_DIR}/layers/headers/${target})
+  set(sources)
+  foreach(header IN LISTS headers)
+    string(MAKE_C_IDENTIFIER ${header} name)
+    set(source ${checks}/${name}.cpp)
+    set(text "#include \"${header}\"\n")
+    if(EXISTS ${source})
+      file(READ ${source} old)
+    else()
+      set(old "")
+    endif()
+    if(NOT old STREQUAL text)
+      file(WRITE ${source} ${text})
+    endif()
+    list(APPEND sources ${source})
+  endforeach()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    set(prefix INTERFACE_)
+  else()
+    set(prefix "")
+  endif()
+  add_library(${target}_headers OBJECT ${sources})
+  set_target_properties(${target}_headers PROPERTIES
+    INCLUDE_DIRECTORIES "$<TARGET_PROPERTY:${target},${prefix}INCLUDE_DIRECTORIES>"
+    COMPILE_DEFINITIONS "$<TARGET_PROPERTY:${target},${prefix}COMPILE_DEFINITIONS>"
+    COMPILE_OPTIONS "$<TARGET_PROPERTY:${target},${prefix}COMPILE_OPTIONS>")
+  # Linked as well, so that a toolkit's headers are system headers here too, as they are
+  # where the layer's sources include them: their warnings are not ours.
+  target_link_libraries(${target}_headers PRIVATE ${target} quorvale_flags)
 endfunction()
