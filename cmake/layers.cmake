@@ -68,7 +68,22 @@ function(quorvale_layer_headers target folder)
   else()
     set(prefix "")
   endif()
-  add_library(${target}_headers OBJECT ${sources})
+  # The layer's files hold no include that climbs out of its folder (check-includes.cmake).
+  get_target_property(own ${target} SOURCES)
+  get_target_property(own_dir ${target} SOURCE_DIR)
+  set(files ${headers})
+  list(TRANSFORM files PREPEND ${PROJECT_SOURCE_DIR}/)
+  foreach(file IN LISTS own)
+    if(file)
+      cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${own_dir})
+      list(APPEND files ${file})
+    endif()
+  endforeach()
+  add_custom_command(OUTPUT ${checks}/includes.stamp
+    COMMAND ${CMAKE_COMMAND} "-DFILES=${files}" -DSTAMP=${checks}/includes.stamp
+            -P ${PROJECT_SOURCE_DIR}/cmake/check-includes.cmake
+    DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/check-includes.cmake VERBATIM)
+  add_library(${target}_headers OBJECT ${sources} ${checks}/includes.stamp)
   set_target_properties(${target}_headers PROPERTIES
     INCLUDE_DIRECTORIES "$<TARGET_PROPERTY:${target},${prefix}INCLUDE_DIRECTORIES>"
     COMPILE_DEFINITIONS "$<TARGET_PROPERTY:${target},${prefix}COMPILE_DEFINITIONS>"
