@@ -7,11 +7,12 @@
 # CMakeLists.txt are the one statement of what may include what.
 #
 # quorvale_layer(TARGET FOLDER [PRIVATE] [FILES GLOB...]): FOLDER, as the sources
-# include it ("position", "platform/os"), becomes TARGET's root, and its headers are
-# checked as quorvale_layer_headers says. With FILES only the
-# files of FOLDER that match the globs are linked, not the folder: the kit's headers
-# without its backends' folders. PRIVATE keeps the root to the target's own sources,
-# for a kit backend, whose headers no other layer may include.
+# include it ("position", "platform/os"), becomes TARGET's root, and its files are
+# checked as quorvale_layer_headers says. With FILES only the files of FOLDER that match
+# the globs are linked, not the folder: the kit's headers without its backends' folders.
+# PRIVATE keeps the root to the target's own sources, for a kit backend, whose headers
+# no other layer may include. Each configure makes the root anew (removing it removes
+# its links, never what they point to).
 function(quorvale_layer target folder)
   cmake_parse_arguments(PARSE_ARGV 2 layer "PRIVATE" "" "FILES")
   set(root ${PROJECT_BINARY_DIR}/layers/${target})
@@ -41,9 +42,15 @@ function(quorvale_layer target folder)
 endfunction()
 
 # quorvale_layer_headers(TARGET FOLDER): each header of FOLDER (not of its subfolders)
-# compiled alone, as TARGET's sources are compiled, in every build. A header that no
-# source of its own layer includes is checked so too, and each one holds what it needs.
+# compiled alone, as TARGET's sources are compiled, in every build, so that a header no
+# source of its own layer includes is held to the layer's roots too, and each header
+# includes what it uses. A check's source is written only when its text changes, so that
+# configuring again rebuilds nothing. The checks are a developer's: a build without the
+# suites (tools/run's, the package's) leaves them out.
 function(quorvale_layer_headers target folder)
+  if(NOT QUORVALE_TESTS)
+    return()
+  endif()
   file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
        ${PROJECT_SOURCE_DIR}/${folder}/*.h)
   set(checks ${PROJECT_BINARY_DIR}/layers/headers/${target})
