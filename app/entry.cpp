@@ -1,24 +1,25 @@
 #include "app/entry.h"
 
-#include <cstdio>
-
 #include "distribution/test.h"
 #include "platform/kit/application.h"
 #include "platform/kit/desktop.h"
 #include "platform/os/command_line.h"
 #include "platform/os/exception.h"
+#include "platform/os/file_io.h"
+#include "platform/os/line_ends.h"
 #include "platform/os/module_info.h"
+#include "platform/os/standard_output.h"
 #include "position/generate.h"
 #include "window/frm_main.h"
 
 namespace app {
 namespace {
 
-// Text for standard error: lines ended the way the system's text streams end them.
-void PrintToStandardError(std::string text) {
-  for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
-  std::fwrite(text.data(), 1, text.size(), stderr);
-  std::fflush(stderr);
+// Text for standard error, its lines ended as the system's text lines are. Standard
+// error may be closed or full; there is no one left to tell then.
+void PrintToStandardError(const std::string& text) {
+  const std::string native = platform::SystemLineEnds(text);
+  platform::file_io::WriteAll(platform::StandardError(), native.data(), native.size());
 }
 
 }  // namespace

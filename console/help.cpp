@@ -2,20 +2,30 @@
 
 #include <string>
 
+#include "position/numbering.h"
 #include "quorvale/version.h"
 
 namespace positions {
 
-const char* const kHelp =
+namespace {
+
+const std::string kHighest = std::to_string(Generate::kArrangementCount - 1);
+const std::string kCount = std::to_string(Generate::kArrangementCount);
+
+}  // namespace
+
+const std::string kHelp =
     R"(Usage: quorvale-positions [OPTION]...
 Writes Chess960 start positions to standard output, one record each.
 
 Which positions (random ones unless told):
   -n, --count N        N random positions, 1 to 4294967295 (default 1)
       --number N[,M...]
-                       the positions with these numbers (0 to 959, the standard
+                       the positions with these numbers (0 to )" +
+    kHighest + R"(, the standard
                        numbering; 518 is ordinary chess), in the order given
-      --all            all 960, in number order
+      --all            all )" +
+    kCount + R"(, in number order
   -s, --seed S         start the random source at S (0 to 4294967295): the same
                        seed gives the same positions everywhere
       --print-seed     write "seed S" on standard error first, to repeat the run

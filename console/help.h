@@ -6,7 +6,7 @@
 // system's text lines.
 namespace positions {
 
-extern const char* const kHelp;
+extern const std::string kHelp;
 std::string VersionText();
 
 }  // namespace positions

@@ -35,17 +35,19 @@ struct KnownOption {
 
 constexpr const char* kWholeFrom1 = "a whole number from 1 to 4294967295";
 constexpr const char* kWholeFrom0 = "a whole number from 0 to 4294967295";
-constexpr const char* kNumbers = "position numbers from 0 to 959, separated by commas";
+const std::string kNumbers = "position numbers from 0 to " +
+                             std::to_string(Generate::kArrangementCount - 1) +
+                             ", separated by commas";
 constexpr const char* kFormats = "number, arrangement, fen, epd, pgn, listing or diagram";
 
-constexpr std::array<KnownOption, 12> kKnownOptions = {{
+const std::array<KnownOption, 12> kKnownOptions = {{
     {Id::Count, "count", 'n', kWholeFrom1},
-    {Id::Number, "number", 0, kNumbers},
+    {Id::Number, "number", 0, kNumbers.c_str()},
     {Id::All, "all", 0, nullptr},
     {Id::Seed, "seed", 's', kWholeFrom0},
     {Id::PrintSeed, "print-seed", 0, nullptr},
     {Id::Distinct, "distinct", 0, nullptr},
-    {Id::Exclude, "exclude", 0, kNumbers},
+    {Id::Exclude, "exclude", 0, kNumbers.c_str()},
     {Id::Format, "format", 'f', kFormats},
     {Id::Shredder, "shredder", 0, nullptr},
     {Id::Event, "event", 0, "a name without control characters"},
@@ -164,7 +166,10 @@ void CheckCombinations(const Options& options, const std::vector<Id>& given) {
       options.format != Format::Pgn)
     Refuse("--shredder is for --format fen, epd or pgn only");
   const int left = PositionsLeft(options);
-  if (left == 0) Refuse("--exclude takes at most 959 of the 960 positions, not all of them");
+  if (left == 0)
+    Refuse("--exclude takes at most " + std::to_string(Generate::kArrangementCount - 1) +
+           " of the " + std::to_string(Generate::kArrangementCount) +
+           " positions, not all of them");
   if (options.distinct && options.count > static_cast<std::uint32_t>(left))
     Refuse("--count with --distinct takes a whole number from 1 to " + std::to_string(left) +
            " (the positions not excluded), not '" + std::to_string(options.count) + "'");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "position/notation.h"
+#include "position/numbering.h"
 
 // What quorvale-positions is asked to write, read from its command line. The window
 // program knows no options; this one is for scripts, so it checks every word and
@@ -25,7 +26,7 @@ struct Options {
   std::optional<std::uint32_t> seed;  // --seed; the clock's when unset
   bool print_seed = false;
   bool distinct = false;
-  std::vector<bool> excluded = std::vector<bool>(960);  // by number
+  std::vector<bool> excluded = std::vector<bool>(Generate::kArrangementCount);  // by number
   Format format = Format::Listing;
   Generate::Castling castling = Generate::Castling::KQkq;
   std::string event = "?";

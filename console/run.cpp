@@ -5,6 +5,7 @@
 #include "console/help.h"
 #include "console/options.h"
 #include "console/records.h"
+#include "platform/os/line_ends.h"
 #include "platform/os/standard_output.h"
 #include "position/generate.h"
 #include "position/numbering.h"
@@ -15,22 +16,10 @@ namespace {
 
 constexpr std::string_view kProgram = "quorvale-positions";
 
-// Text with "\n" line ends as the system's text lines.
-std::string Native(std::string_view text) {
-  std::string native;
-  for (const char c : text) {
-    if (c == '\n')
-      native += platform::kLineEnd;
-    else
-      native += c;
-  }
-  return native;
-}
-
 // A message; returns the sink's error. When even standard error cannot take a message
 // there is no one left to tell.
 int WriteText(Sink& err, std::string_view text) {
-  const std::string native = Native(text);
+  const std::string native = platform::SystemLineEnds(text);
   return err.Write(native.data(), native.size());
 }
 
@@ -115,7 +104,7 @@ int Run(const std::vector<std::string>& arguments, Sink& out, Sink& err) {
   }
   Output output(out);
   if (options.help || options.version) {
-    output.Buffer() = Native(options.help ? kHelp : VersionText());
+    output.Buffer() = platform::SystemLineEnds(options.help ? kHelp : VersionText());
   } else {
     RecordWriter writer(options, output);
     if (WritePositions(options, writer, output, err) != 0) return 1;

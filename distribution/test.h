@@ -4,13 +4,14 @@
 
 #include "distribution/short_string.h"
 #include "distribution/tally_search.h"
+#include "position/numbering.h"
 #include "position/one_based.h"
 
 // The module Test: measures whether the generator yields each of the 960 arrangements
 // equally often, by drawing 960000 positions and reporting the raw count of each.
 namespace Test {
 
-inline constexpr int kSlots = 960;
+inline constexpr int kSlots = Generate::kArrangementCount;
 inline constexpr int kDraws = 960000;
 
 // The tally: slot i holds a key and how often it was drawn, slots filled in the order

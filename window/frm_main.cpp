@@ -33,9 +33,10 @@ std::string CurrentNumber() {
   return std::to_string(Shown().Number());
 }
 
-constexpr char kNotANumber[] = "Enter a whole number from 0 to 959.";
-const platform::EntryDialogStyle kGoToDialog = {"Go to position",
-                                                "Position number (0 to 959):", kNotANumber};
+const std::string kHighestNumber = std::to_string(Generate::kHighestNumber);
+const std::string kNotANumber = "Enter a whole number from 0 to " + kHighestNumber + ".";
+const platform::EntryDialogStyle kGoToDialog = {
+    "Go to position", "Position number (0 to " + kHighestNumber + "):", kNotANumber};
 
 // The number a user typed: a whole number with blanks or tabs around it and nothing
 // else; -1 for any other text or a number above 959.
@@ -110,7 +111,7 @@ void TfrmMain::btnSwitchClick(platform::Object&) {
 }
 
 void TfrmMain::btnCopyClick(platform::Object&) {
-  platform::PutClipboardText(reDiagram->Text());
+  platform::PutClipboardText(CrLfText(reDiagram->Lines()));
 }
 
 // The number in the caption is that of the position shown as the menu opens, so the

@@ -11,10 +11,6 @@ void Button::Clicked() {
   Application::Instance().Fire(OnClick, *this);
 }
 
-std::string Memo::Text() const {
-  return CrLfText(Lines());
-}
-
 Memo& Form::AddMemo(const MemoStyle& style) {
   auto* memo = new Memo(*this, style);
   controls_.emplace_back(memo);

@@ -7,7 +7,6 @@
 
 #include "platform/kit/menu_item.h"
 #include "platform/kit/object.h"
-#include "position/line_list.h"
 
 // The few window parts the program is made of: one fixed-size form holding a multi-line
 // text box and push buttons. Only what the window relies on is here; the toolkit stays
@@ -68,11 +67,9 @@ class Memo : public Object {
   Rgb Color() const;
   void SetFont(const FontSpec& font);
   FontSpec Font() const;
-  // Removes all lines, then adds every line of the list in order.
-  void SetLines(const LineList& lines);
-  LineList Lines() const;
-  // The lines in order, each followed by CR LF.
-  std::string Text() const;
+  // Removes all lines, then adds every line in order.
+  void SetLines(const std::vector<std::string>& lines);
+  std::vector<std::string> Lines() const;
 
   // The box's context menu (right click, the menu key, Shift+F10) shows the platform's
   // own items for the box, then a separator and these items in the order added.

@@ -30,7 +30,6 @@
 
 #include "platform/kit/entry_dialog.h"
 #include "platform/kit/widgets.h"
-#include "position/line_list.h"
 
 namespace platform {
 
@@ -42,10 +41,10 @@ struct Form::Native {
 };
 
 struct Memo::Native {
-  MemoStyle style;           // as created: bounds, tab order, flags, first font
-  Rgb color{255, 255, 255};  // the system's window colour until SetColor
-  FontSpec font;             // the font the text is set in now
-  LineList lines;            // the shown lines
+  MemoStyle style;                 // as created: bounds, tab order, flags, first font
+  Rgb color{255, 255, 255};        // the system's window colour until SetColor
+  FontSpec font;                   // the font the text is set in now
+  std::vector<std::string> lines;  // the shown lines
 };
 
 struct Button::Native {

@@ -26,10 +26,10 @@ void Memo::SetFont(const FontSpec& font) {
 FontSpec Memo::Font() const {
   return native_->font;
 }
-void Memo::SetLines(const LineList& lines) {
+void Memo::SetLines(const std::vector<std::string>& lines) {
   native_->lines = lines;
 }
-LineList Memo::Lines() const {
+std::vector<std::string> Memo::Lines() const {
   return native_->lines;
 }
 

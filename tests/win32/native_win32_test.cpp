@@ -34,7 +34,7 @@ TEST_F(Win32NativeTest, ReturnClicksTheFocusedButtonOnly) {
   EXPECT_FALSE(platform::HandleButtonKey(form, key(form.reDiagram->native().hwnd, VK_RETURN)));
   EXPECT_EQ(ClipboardBytes(), "earlier");
   EXPECT_TRUE(platform::HandleButtonKey(form, key(form.btnCopy->native().hwnd, VK_RETURN)));
-  EXPECT_EQ(ClipboardBytes(), form.reDiagram->Text());
+  EXPECT_EQ(ClipboardBytes(), CrLfText(form.reDiagram->Lines()));
   // A disabled button (the switch, without the font) is used up but not clicked.
   EXPECT_FALSE(form.btnSwitch->Enabled());
   EXPECT_TRUE(platform::HandleButtonKey(form, key(form.btnSwitch->native().hwnd, VK_RETURN)));

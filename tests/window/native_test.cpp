@@ -30,7 +30,8 @@ TEST_F(WindowTest, ReturnEnterAndSpaceClickTheButtonTheyReach) {
     SCOPED_TRACE(c.key);
     QGuiApplication::clipboard()->clear();
     Press(form.btnCopy->native().widget, c.key, c.modifiers);
-    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), form.reDiagram->Text());
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              CrLfText(form.reDiagram->Lines()));
     const bool text_shown = form.FTextShown;
     Press(form.btnSwitch->native().widget, c.key, c.modifiers);
     EXPECT_NE(form.FTextShown, text_shown);

@@ -14,6 +14,7 @@
 #include "platform/kit/desktop.h"
 #include "platform/kit/qt/latin1.h"
 #include "platform/os/exception.h"
+#include "platform/os/line_ends.h"
 
 namespace platform {
 
@@ -34,9 +35,9 @@ void OpenInBrowser(const std::string& url) {
 bool ShowErrorBox(const std::string& title, const std::string& text) {
   // The text can hold the program's file name, whose bytes are the system's spelling
   // of it (UTF-8 here), not single-byte characters. Our texts end lines with CR LF,
-  // which a Qt label would show as a stray glyph.
-  QString shown = QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
-  shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  // whose CR a Qt label would show as a stray glyph: it takes the system's LF.
+  const std::string lines = SystemLineEnds(text);
+  QString shown = QString::fromLocal8Bit(lines.data(), static_cast<qsizetype>(lines.size()));
   while (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
   QMessageBox box(QMessageBox::Critical, Latin1(title), shown, QMessageBox::Ok);
   // A file name such as "<b>x" is a name, not markup.

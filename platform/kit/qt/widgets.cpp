@@ -232,15 +232,15 @@ FontSpec Memo::Font() const {
   return {Bytes(font.family()), font.pointSize(), font.bold(), font.fixedPitch()};
 }
 
-void Memo::SetLines(const LineList& lines) {
+void Memo::SetLines(const std::vector<std::string>& lines) {
   QStringList joined;
   for (const std::string& line : lines) joined << Latin1(line);
   native_->widget->setPlainText(joined.join(QLatin1Char('\n')));
 }
 
-LineList Memo::Lines() const {
+std::vector<std::string> Memo::Lines() const {
   const QString text = native_->widget->toPlainText();
-  LineList lines;
+  std::vector<std::string> lines;
   if (text.isEmpty()) return lines;
   for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(Bytes(line));
   return lines;

@@ -330,7 +330,7 @@ FontSpec Memo::Font() const {
   return DescribeFont(reinterpret_cast<HFONT>(SendMessageA(native_->hwnd, WM_GETFONT, 0, 0)));
 }
 
-void Memo::SetLines(const LineList& lines) {
+void Memo::SetLines(const std::vector<std::string>& lines) {
   std::string text;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) text += "\r\n";
@@ -339,9 +339,9 @@ void Memo::SetLines(const LineList& lines) {
   SetWindowTextA(native_->hwnd, text.c_str());
 }
 
-LineList Memo::Lines() const {
+std::vector<std::string> Memo::Lines() const {
   const std::string text = WindowText(native_->hwnd);
-  LineList lines;
+  std::vector<std::string> lines;
   if (text.empty()) return lines;
   for (std::size_t at = 0;;) {
     const std::size_t end = text.find("\r\n", at);
