@@ -22,11 +22,27 @@
 namespace e2e {
 
 // The picture's PNG bytes as the suite reads them from the clipboard now; anything
-// else (an error, nothing) while there is none.
-using PngClipboard = std::function<std::string()>;
+// else (an error, nothing) while there is none. A suite may read them in more than one
+// way (under Wine: in the prefix, and from the X clipboard that Wine serves).
+struct PngReading {
+  const char* name;
+  std::function<std::string()> read;
+};
+
+// What else a suite checks while the picture is on the clipboard, given the board it
+// must show and the resolution's pixels per metre.
+using AlsoCheck = std::function<void(const Board::Image&, int)>;
 
 // Makes the text the clipboard's, as the suite does.
 using SetClipboard = std::function<void(const std::string&)>;
+
+// The X clipboard's image/png, raw; "" while it offers none.
+inline std::string XClipboardPng() {
+  int code = 0;
+  const std::string png =
+      Output({"sh", "-c", "xclip -o -selection clipboard -t image/png 2>/dev/null"}, &code, true);
+  return code == 0 ? png : "";
+}
 
 inline bool IsPng(const std::string& bytes) {
   return bytes.rfind("\x89PNG\r\n\x1a\n", 0) == 0;
@@ -53,15 +69,18 @@ inline std::string FenFromMenu(const std::string& window, const Clipboard& clipb
 
 // The picture of the shown position, chosen by its access key from the menu opened
 // each of two ways, decodes to DrawBoard's board of `square` pixels with the
-// resolution of `dots_per_inch`, and nothing of the window changes.
+// resolution of `dots_per_inch`, read in each of the suite's ways, and nothing of the
+// window changes.
 inline void ExpectThePictureOfTheShownBoard(RunningWindow& program, const Clipboard& clipboard,
-                                            const SetClipboard& set, const PngClipboard& png,
-                                            int dots_per_inch, int square) {
+                                            const SetClipboard& set,
+                                            const std::vector<PngReading>& readings,
+                                            int dots_per_inch, int square,
+                                            const AlsoCheck& also = {}) {
   const std::string fen = FenFromMenu(program.window(), clipboard, set, MenuBy::RightClick);
   const std::string white = WhiteOfFen(fen);
   ASSERT_TRUE(Generate::Arrangement::FromLetters(white)) << fen;
   const Board::Image expected = Board::DrawBoard(Legal(white), square);
-  const long dots_per_metre = platform::DotsPerMetre(dots_per_inch);
+  const int dots_per_metre = platform::DotsPerMetre(dots_per_inch);
   for (MenuBy how : {MenuBy::RightClick, MenuBy::ShiftF10}) {
     SCOPED_TRACE(Name(how));
     set("<before the picture>");
@@ -69,17 +88,21 @@ inline void ExpectThePictureOfTheShownBoard(RunningWindow& program, const Clipbo
     const std::string menu = OpenBoxMenu(program.window(), how);
     ASSERT_FALSE(menu.empty()) << "no menu";
     ASSERT_TRUE(ChooseWithKeys(menu, {"b"}));
-    std::string bytes;
-    ASSERT_TRUE(WaitFor([&] { return IsPng(bytes = png()); }, std::chrono::seconds(30)))
-        << "no PNG on the clipboard: " << bytes.substr(0, 80);
-    const png_reading::Decoded decoded = png_reading::Decode(bytes);
-    ASSERT_EQ(decoded.error, "");
-    EXPECT_EQ(decoded.width, expected.width);
-    EXPECT_EQ(decoded.height, expected.height);
-    EXPECT_EQ(decoded.dots_per_metre_x, dots_per_metre);
-    EXPECT_EQ(decoded.dots_per_metre_y, dots_per_metre);
-    EXPECT_EQ(decoded.unit, 1);
-    EXPECT_TRUE(decoded.rgb == expected.rgb) << "not the board of " << white;
+    for (const PngReading& reading : readings) {
+      SCOPED_TRACE(reading.name);
+      std::string bytes;
+      ASSERT_TRUE(WaitFor([&] { return IsPng(bytes = reading.read()); }, std::chrono::seconds(30)))
+          << "no PNG on the clipboard: " << bytes.substr(0, 80);
+      const png_reading::Decoded decoded = png_reading::Decode(bytes);
+      ASSERT_EQ(decoded.error, "");
+      EXPECT_EQ(decoded.width, expected.width);
+      EXPECT_EQ(decoded.height, expected.height);
+      EXPECT_EQ(decoded.dots_per_metre_x, dots_per_metre);
+      EXPECT_EQ(decoded.dots_per_metre_y, dots_per_metre);
+      EXPECT_EQ(decoded.unit, 1);
+      EXPECT_TRUE(decoded.rgb == expected.rgb) << "not the board of " << white;
+    }
+    if (also) also(expected, dots_per_metre);
   }
   // The item only read the position.
   EXPECT_EQ(FenFromMenu(program.window(), clipboard, set, MenuBy::ShiftF10), fen);

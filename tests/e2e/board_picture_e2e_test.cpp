@@ -19,19 +19,13 @@ struct Scale {
 
 class BoardPicture : public testing::TestWithParam<Scale> {};
 
-std::string ClipboardPng() {
-  int code = 0;
-  const std::string png =
-      Output({"sh", "-c", "xclip -o -selection clipboard -t image/png 2>/dev/null"}, &code, true);
-  return code == 0 ? png : "";
-}
-
 TEST_P(BoardPicture, IsTheShownBoardAsPngAtTheWindowsResolution) {
   Session session({}, Session::Font::Present,
                   {std::string("QT_SCALE_FACTOR=") + GetParam().factor});
   ASSERT_FALSE(session.WaitForMainWindow().empty());
-  ExpectThePictureOfTheShownBoard(session, ClipboardText, SetClipboardText, ClipboardPng,
-                                  GetParam().dots_per_inch, GetParam().square);
+  ExpectThePictureOfTheShownBoard(session, ClipboardText, SetClipboardText,
+                                  {{"xclip -t image/png", XClipboardPng}}, GetParam().dots_per_inch,
+                                  GetParam().square);
   CloseFromTitleBar(session.window());
   EXPECT_EQ(session.ExitCode(), 0);
 }
