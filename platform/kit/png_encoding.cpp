@@ -57,6 +57,25 @@ std::string FilteredRows(const Picture& picture) {
   return rows;
 }
 
+// Zlib's check of the data. The sums are reduced only every 5552 bytes, the most after
+// which b cannot yet overflow 32 bits, as zlib itself does.
+std::uint32_t Adler32(const std::string& data) {
+  constexpr std::uint32_t kModulus = 65521;
+  constexpr std::size_t kMostBeforeReducing = 5552;
+  std::uint32_t a = 1, b = 0;
+  for (std::size_t at = 0; at < data.size(); at += kMostBeforeReducing) {
+    const std::size_t end =
+        data.size() - at < kMostBeforeReducing ? data.size() : at + kMostBeforeReducing;
+    for (std::size_t i = at; i < end; ++i) {
+      a += static_cast<std::uint8_t>(data[i]);
+      b += a;
+    }
+    a %= kModulus;
+    b %= kModulus;
+  }
+  return (b << 16) | a;
+}
+
 // A zlib stream of stored deflate blocks: the header (deflate, 32 KB window, no
 // dictionary, a check that makes it a multiple of 31), blocks of at most 65535 bytes,
 // the last one marked, then the Adler-32 of the data.
@@ -73,12 +92,7 @@ std::string StoredZlib(const std::string& data) {
     out.append(data, at, size);
     at += size;
   } while (at < data.size());
-  std::uint32_t a = 1, b = 0;
-  for (char c : data) {
-    a = (a + static_cast<std::uint8_t>(c)) % 65521;
-    b = (b + a) % 65521;
-  }
-  PutBigEndian32(out, (b << 16) | a);
+  PutBigEndian32(out, Adler32(data));
   return out;
 }
 
