@@ -11,10 +11,13 @@
 #include <string>
 
 #include "bench/scratch_report.h"
+#include "board/board_image.h"
 #include "distribution/test.h"
+#include "platform/kit/png_encoding.h"
 #include "platform/os/file_io.h"
 #include "platform/os/in_out_error.h"
 #include "position/generate.h"
+#include "position/numbering.h"
 #include "position/random.h"
 
 namespace {
@@ -141,6 +144,19 @@ void BM_RunTest(benchmark::State& state, SearchPath path) {
 BENCHMARK_CAPTURE(BM_RunTest, scalar, SearchPath::Scalar)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RunTest, sse2, SearchPath::Sse2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RunTest, avx2, SearchPath::Avx2)->Unit(benchmark::kMillisecond);
+
+// What "Copy board picture" makes on Windows before the clipboard takes it: the board
+// at the window's square (45 at 96 dpi, 68 at 144) and our PNG file of it. The Linux
+// build hands the pixels to Qt's encoder instead.
+void BM_BoardPicturePng(benchmark::State& state) {
+  const int square = static_cast<int>(state.range(0));
+  const Generate::Arrangement arrangement = Generate::ArrangementOfNumber(518).value();
+  for (auto _ : state) {
+    const Board::Image image = Board::DrawBoard(arrangement, square);
+    benchmark::DoNotOptimize(platform::EncodePng({image.width, image.height, image.rgb, 96}));
+  }
+}
+BENCHMARK(BM_BoardPicturePng)->Arg(45)->Arg(68)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,8 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "board/board_image.h"
 #include "platform/kit/desktop.h"
 #include "platform/kit/entry_dialog.h"
+#include "platform/kit/picture.h"
 #include "platform/os/exception.h"
 #include "platform/os/file_exists.h"
 #include "platform/os/locations.h"
@@ -31,6 +33,12 @@ Generate::Arrangement Shown() {
 
 std::string CurrentNumber() {
   return std::to_string(Shown().Number());
+}
+
+// The picture's square is 45 pixels at 96 pixels per inch and grows with the window,
+// to the nearest pixel, a half up (68 at 144).
+int BoardSquare(int pixels_per_inch) {
+  return (45 * 2 * pixels_per_inch + 96) / (2 * 96);
 }
 
 const std::string kHighestNumber = std::to_string(Generate::kHighestNumber);
@@ -118,6 +126,15 @@ void TfrmMain::btnCopyClick(platform::Object&) {
 // user reads it without pasting.
 void TfrmMain::reDiagramContextPopup(platform::Object&) {
   miCopyNumber->SetCaption("Copy position &number (" + CurrentNumber() + ")");
+}
+
+// Drawn only when asked for: nothing of the picture costs the window's start. Its
+// resolution goes with it, so that a document it is pasted into shows it at the size
+// it has beside the window.
+void TfrmMain::miCopyBoardClick(platform::Object&) {
+  const int pixels_per_inch = PixelsPerInch();
+  const Board::Image picture = Board::DrawBoard(Shown(), BoardSquare(pixels_per_inch));
+  platform::PutClipboardPicture({picture.width, picture.height, picture.rgb, pixels_per_inch});
 }
 
 void TfrmMain::miCopyFenClick(platform::Object&) {

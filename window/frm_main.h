@@ -21,6 +21,7 @@ class TfrmMain : public platform::Form {
   platform::Button* btnSwitch = nullptr;
   platform::Memo* reDiagram = nullptr;
   // The text box's context menu items, after the platform's own.
+  platform::MenuItem* miCopyBoard = nullptr;
   platform::MenuItem* miCopyFen = nullptr;
   platform::MenuItem* miCopyPgn = nullptr;
   platform::MenuItem* miCopyNumber = nullptr;
@@ -41,6 +42,7 @@ class TfrmMain : public platform::Form {
   // The context menu hands the current position to other chess tools, and sets up a
   // position chosen by its number.
   void reDiagramContextPopup(platform::Object& Sender);
+  void miCopyBoardClick(platform::Object& Sender);
   void miCopyFenClick(platform::Object& Sender);
   void miCopyPgnClick(platform::Object& Sender);
   void miCopyNumberClick(platform::Object& Sender);

@@ -47,6 +47,7 @@ struct MenuItemRow {
 };
 
 const MenuItemRow kMenuItems[] = {
+    {&TfrmMain::miCopyBoard, "Copy &board picture", &TfrmMain::miCopyBoardClick},
     {&TfrmMain::miCopyFen, "Copy &FEN", &TfrmMain::miCopyFenClick},
     {&TfrmMain::miCopyPgn, "Copy P&GN", &TfrmMain::miCopyPgnClick},
     {&TfrmMain::miCopyNumber, "Copy position &number", &TfrmMain::miCopyNumberClick},

@@ -131,6 +131,11 @@ class Form : public Object {
   // is in the form: the first one added, or none.
   Memo* MenuBox() const { return menu_box_; }
 
+  // The resolution the form is shown at: 96 where it has the size its description
+  // gives, more where the screen scales it up (144 when by half), so that what the
+  // program draws for it can grow as the form does.
+  int PixelsPerInch() const;
+
   void Show();
   // Closes the form as its title bar's close box does.
   void Close();

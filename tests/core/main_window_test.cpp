@@ -18,6 +18,7 @@
 #include "../support/rendered_lines.h"
 #include "../support/scripted_draws.h"
 #include "../support/temp_dir.h"
+#include "board/board_image.h"
 #include "platform/kit/application.h"
 #include "platform/os/locations.h"
 #include "position/generate.h"
@@ -516,27 +517,80 @@ TEST_F(MainWindowTest, ContextMenuWithAHeldClipboardShowsTheErrorAndChangesNothi
   TfrmMain& form = CreateOn(Font::Present, kRNBQKBNR);
   fake_kit::desktop().clipboard = "earlier";
   fake_kit::desktop().clipboard_held = true;
+  OpenMenuAndFind(form, "Copy &board picture").Click();
   OpenMenuAndFind(form, "Copy &FEN").Click();
   OpenMenuAndFind(form, "Copy P&GN").Click();
   OpenMenuAndFind(form, "Copy position &number").Click();
   EXPECT_EQ(ErrorBoxes(), std::vector<fake_kit::ErrorBox>(
-                              3, fake_kit::ErrorBox{"Quorvale", "Cannot open clipboard."}));
+                              4, fake_kit::ErrorBox{"Quorvale", "Cannot open clipboard."}));
   EXPECT_EQ(fake_kit::desktop().clipboard, "earlier");
+  EXPECT_FALSE(fake_kit::desktop().clipboard_picture);
   EXPECT_EQ(Generate::CurrentArrangement(), "RNBQKBNR");
   ExpectView(form, View::Diagram);
 }
 
+// "Copy board picture": the board of the shown position, 45 pixels a square at 96
+// pixels per inch and grown as the window is (a half pixel rounded up: 68 at 144),
+// with the window's resolution. It takes the place of the clipboard's text and changes
+// nothing of the window; nothing of it is drawn before it is chosen.
+TEST_F(MainWindowTest, CopyBoardPicturePutsTheShownBoardAtTheWindowsResolution) {
+  struct Case {
+    const char* name;
+    std::vector<std::int32_t> draws;
+    View view;
+    const char* arrangement;
+    int pixels_per_inch, square;
+  };
+  const Case cases[] = {
+      {"ordinary chess, diagram, 96 dpi", kRNBQKBNR, View::Diagram, "RNBQKBNR", 96, 45},
+      {"number 0, text view, 144 dpi", kBBQNNRKR, View::Text, "BBQNNRKR", 144, 68},
+      {"number 959, 120 dpi", {3, 3, 5, 4, 3}, View::Diagram, "RKRNNQBB", 120, 56},
+      {"ordinary chess, 192 dpi", kRNBQKBNR, View::Text, "RNBQKBNR", 192, 90},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake_kit::ResetDesktop();
+    fake_kit::desktop().pixels_per_inch = c.pixels_per_inch;
+    TfrmMain& form = CreateOn(Font::Present, c.draws);
+    EXPECT_FALSE(fake_kit::desktop().clipboard_picture);
+    if (c.view == View::Text) form.btnSwitch->Click();
+    const LineList shown = form.reDiagram->Lines();
+    fake_kit::desktop().clipboard = "earlier";
+
+    OpenMenuAndFind(form, "Copy &board picture").Click();
+    const Board::Image expected = Board::DrawBoard(Legal(c.arrangement), c.square);
+    ASSERT_TRUE(fake_kit::desktop().clipboard_picture);
+    const fake_kit::ClipboardPicture& picture = *fake_kit::desktop().clipboard_picture;
+    EXPECT_EQ(picture.width, expected.width);
+    EXPECT_EQ(picture.height, expected.height);
+    EXPECT_EQ(picture.dots_per_inch, c.pixels_per_inch);
+    EXPECT_TRUE(picture.rgb == expected.rgb) << "not the board of " << c.arrangement;
+    EXPECT_FALSE(fake_kit::desktop().clipboard);
+
+    ExpectView(form, c.view);
+    EXPECT_EQ(form.reDiagram->Lines(), shown);
+    EXPECT_EQ(Generate::CurrentArrangement(), c.arrangement);
+    EXPECT_TRUE(ErrorBoxes().empty());
+    // Text copied afterwards replaces the picture: one clipboard.
+    form.btnCopy->Click();
+    EXPECT_FALSE(fake_kit::desktop().clipboard_picture);
+    application_.DestroyForms();
+    Main::frmMain = nullptr;
+  }
+}
+
 // The program's items follow the platform's in this order, each with its access key,
 // a separator before the two that do more than copy.
-TEST_F(MainWindowTest, ContextMenuHasTheFiveItemsInOrderWithTheirAccessKeys) {
+TEST_F(MainWindowTest, ContextMenuHasTheSixItemsInOrderWithTheirAccessKeys) {
   TfrmMain& form = CreateOn(Font::Present, kRNBQKBNR);
   form.reDiagram->ContextPopup();
   std::vector<std::string> captions;
   for (const auto& item : form.reDiagram->MenuItems()) captions.push_back(item->Caption());
   EXPECT_EQ(captions,
-            (std::vector<std::string>{"Copy &FEN", "Copy P&GN", "Copy position &number (518)", "-",
+            (std::vector<std::string>{"Copy &board picture", "Copy &FEN", "Copy P&GN",
+                                      "Copy position &number (518)", "-",
                                       "G&o to position number...", "Open on &lichess.org"}));
-  EXPECT_TRUE(form.reDiagram->MenuItems()[3]->IsSeparator());
+  EXPECT_TRUE(form.reDiagram->MenuItems()[4]->IsSeparator());
 }
 
 // "Copy PGN": one game from the shown start position, written out here tag by tag,

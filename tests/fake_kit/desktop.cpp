@@ -25,6 +25,7 @@ void PutClipboardText(const std::string& text) {
   fake_kit::Desktop& desktop = fake_kit::desktop();
   if (desktop.clipboard_held) throw Exception("Cannot open clipboard");
   desktop.clipboard = text;
+  desktop.clipboard_picture.reset();
 }
 
 void OpenInBrowser(const std::string& url) {

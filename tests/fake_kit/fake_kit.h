@@ -14,15 +14,17 @@
 // of kit API, keep its state in the Native struct of its part and, when a test must
 // act on it from outside, add a control here.
 //
-// Not modelled: pixels and screen placement; system colours (kept as their names);
-// fonts (a FontSpec is stored as given, and any path "loads"); keys, and the focus
-// beyond which button Show() gives it; the clipboard's formats (one text, no
-// terminating NUL) and any owner but the "held" switch; the error box's icon and
-// modality (a box is recorded and counts as closed by OK at once); the browser beyond
-// the addresses it was given and a switch for "none can be started"; the entry
+// Not modelled: pixels and screen placement (the screen is only its resolution);
+// system colours (kept as their names); fonts (a FontSpec is stored as given, and any
+// path "loads"); keys, and the focus beyond which button Show() gives it; the
+// clipboard's formats (one text, no terminating NUL, or one picture as the kit was
+// given it) and any owner but the "held" switch; the error box's icon and modality (a
+// box is recorded and counts as closed by OK at once); the browser beyond the
+// addresses it was given and a switch for "none can be started"; the entry
 // dialog's layout (it is a record that the test's user acts on); and a loop that
 // waits: Run() returns when its queue is empty (see LoopRanDry).
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,10 +36,11 @@
 namespace platform {
 
 struct Form::Native {
-  FormStyle style;          // as created: caption, client size, font, colour
-  bool shown = false;       // Show() ran at least once
-  int closed = 0;           // times Close() ran, from Exit or the close box
-  Button* focus = nullptr;  // the button Show() gave the focus, the first tab stop
+  FormStyle style;           // as created: caption, client size, font, colour
+  bool shown = false;        // Show() ran at least once
+  int closed = 0;            // times Close() ran, from Exit or the close box
+  Button* focus = nullptr;   // the button Show() gave the focus, the first tab stop
+  int pixels_per_inch = 96;  // the screen's when the form was made
 };
 
 struct Memo::Native {
@@ -89,19 +92,32 @@ class EntryDialog {
   platform::EntryCheck check_;
 };
 
+// A picture on the clipboard, as the kit was given it.
+struct ClipboardPicture {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgb;
+  int dots_per_inch = 0;
+  bool operator==(const ClipboardPicture&) const = default;
+};
+
 // The desktop around the window: the clipboard, the error boxes shown, the addresses
 // handed to the browser, the fonts loaded, and the user of entry dialogs. A test sets
 // clipboard_held to stand for another program holding the clipboard open, so that
-// PutClipboardText raises "Cannot open clipboard", and no_browser for a desktop where
-// no web browser can be started, so that OpenInBrowser raises "Cannot open the web
+// PutClipboardText and PutClipboardPicture raise "Cannot open clipboard", and no_browser for a
+// desktop where no web browser can be started, so that OpenInBrowser raises "Cannot open the web
 // browser".
 struct Desktop {
-  std::optional<std::string> clipboard;  // nothing until text is put there
+  // One clipboard: text or a picture, whichever was put there last; nothing at first.
+  std::optional<std::string> clipboard;
+  std::optional<ClipboardPicture> clipboard_picture;
   bool clipboard_held = false;
   std::vector<ErrorBox> error_boxes;      // in the order shown; each closed by OK at once
   std::vector<std::string> loaded_fonts;  // the paths given to LoadFontFile, in order
   std::vector<std::string> browsed;       // the addresses given to OpenInBrowser, in order
   bool no_browser = false;
+  // The screen's resolution, which a form takes when it is made, as the Windows form
+  // does; 144 stands for a screen scaled by half.
+  int pixels_per_inch = 96;
   // What the user does in an entry dialog once it shows; a dialog still open when this
   // returns (or with none set) is closed as by its close box, since a real one would
   // wait for the user.

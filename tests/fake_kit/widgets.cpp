@@ -59,7 +59,12 @@ void Button::Click() {
 // Form
 
 Form::Form(const FormStyle& style) : native_(new Native{style}) {
+  native_->pixels_per_inch = fake_kit::desktop().pixels_per_inch;
   font_ = style.font;
+}
+
+int Form::PixelsPerInch() const {
+  return native_->pixels_per_inch;
 }
 
 Form::~Form() {

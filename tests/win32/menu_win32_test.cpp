@@ -4,14 +4,18 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 #include <vector>
 
+#include "../support/arrangements.h"
 #include "../support/scripted_draws.h"
 #include "../support/temp_dir.h"
+#include "board/board_image.h"
 #include "platform/kit/application.h"
 #include "platform/kit/desktop.h"
+#include "platform/kit/png_encoding.h"
 #include "platform/kit/win32/widgets.h"
 #include "platform/os/locations.h"
 #include "win32_helpers.h"
@@ -132,6 +136,7 @@ std::vector<std::string> Expected(const std::string& number) {
           "-",
           "Select &All",
           "-",
+          "Copy &board picture",
           "Copy &FEN",
           "Copy P&GN",
           "Copy position &number (" + number + ")",
@@ -153,7 +158,7 @@ Shown Now(const TfrmMain& form) {
   return {form.reDiagram->Lines(), *form.FLineList, form.FTextShown, back_rank};
 }
 
-TEST_F(Win32MenuTest, KeepsTheEditsItemsAndAddsTheFiveAfterASeparator) {
+TEST_F(Win32MenuTest, KeepsTheEditsItemsAndAddsTheSixAfterASeparator) {
   TfrmMain& form = Create({1, 2, 2, 1, 2});  // RNBQKBNR
   platform::PutClipboardText("earlier");     // Paste stays grayed: the box is read-only
   EXPECT_EQ(UseMenu(Opened::ByMouse, {}), Expected("518"));
@@ -233,8 +238,8 @@ TEST_F(Win32MenuTest, AHeldClipboardIsShownAndTheWindowGoesOn) {
   const Shown before = Now(form);
   {
     ClipboardHolder holder;
-    for (const std::vector<WPARAM>& keys :
-         {std::vector<WPARAM>{'N'}, std::vector<WPARAM>{'F'}, std::vector<WPARAM>{'G'}}) {
+    for (const std::vector<WPARAM>& keys : {std::vector<WPARAM>{'B'}, std::vector<WPARAM>{'N'},
+                                            std::vector<WPARAM>{'F'}, std::vector<WPARAM>{'G'}}) {
       MessageBoxCloser closer("Quorvale");
       UseMenu(Opened::ByMouse, keys);
       ASSERT_TRUE(closer.Seen());
@@ -242,9 +247,39 @@ TEST_F(Win32MenuTest, AHeldClipboardIsShownAndTheWindowGoesOn) {
     }
   }
   EXPECT_EQ(ClipboardBytes(), "earlier");
+  EXPECT_EQ(ClipboardData(CF_DIB), "<none>");
   EXPECT_EQ(Now(form), before);
   UseMenu(Opened::ByMouse, {VK_UP, VK_UP, VK_UP, VK_RETURN});
   EXPECT_EQ(ClipboardBytes(), "518");
+}
+
+// "Copy board picture" by its access key, from each way of opening the menu: the board
+// of the shown position, drawn for the window's resolution, as the kit's DIB and PNG
+// of it (their bytes are checked in the kit's own cases); the window shows what it
+// showed.
+TEST_F(Win32MenuTest, CopyBoardPicturePutsTheShownBoard) {
+  TfrmMain& form = Create({3, 3, 5, 4, 3});  // RKRNNQBB
+  const int dpi = form.PixelsPerInch();
+  // 45 pixels a square at 96 pixels per inch, grown with the window, a half rounded up.
+  const Board::Image board = Board::DrawBoard(Legal("RKRNNQBB"), (90 * dpi + 96) / 192);
+  const std::string png = platform::EncodePng({board.width, board.height, board.rgb, dpi});
+  const Shown before = Now(form);
+  for (Opened how : {Opened::ByMouse, Opened::ByKeyboard, Opened::ByKeyboardOnAButton}) {
+    platform::PutClipboardText("earlier");
+    UseMenu(how, {'B'});
+    const std::string held = ClipboardData(RegisterClipboardFormatA("PNG"));
+    EXPECT_TRUE(held.size() >= png.size() && held.compare(0, png.size(), png) == 0)
+        << "not the PNG of the board of RKRNNQBB at " << dpi << " dpi";
+    BITMAPINFOHEADER header{};
+    const std::string dib = ClipboardData(CF_DIB);
+    ASSERT_GE(dib.size(), sizeof header);
+    std::memcpy(&header, dib.data(), sizeof header);
+    EXPECT_EQ(header.biWidth, board.width);
+    EXPECT_EQ(header.biHeight, board.height);
+    EXPECT_EQ(header.biBitCount, 24);
+    EXPECT_EQ(ClipboardBytes(), "<none>");
+    EXPECT_EQ(Now(form), before);
+  }
 }
 
 TEST_F(Win32MenuTest, TheEditsOwnItemsActOnTheBox) {
@@ -252,7 +287,7 @@ TEST_F(Win32MenuTest, TheEditsOwnItemsActOnTheBox) {
   const Shown before = Now(form);
   // Select All (the item before the first of our separators), then Copy: the box's
   // whole text.
-  UseMenu(Opened::ByMouse, {VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_RETURN});
+  UseMenu(Opened::ByMouse, {VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_RETURN});
   DWORD start = 1, end = 0;
   SendMessageA(Box(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   EXPECT_EQ(start, 0u);

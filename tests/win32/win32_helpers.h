@@ -77,6 +77,19 @@ inline std::string ClipboardBytes() {
   return text;
 }
 
+// The bytes the clipboard holds in `format`, or "<none>". The system may round a
+// block's size up, so there can be bytes after those put there.
+inline std::string ClipboardData(UINT format) {
+  std::string bytes = "<none>";
+  if (!OpenClipboard(nullptr)) return "<cannot open>";
+  if (HANDLE data = GetClipboardData(format)) {
+    bytes.assign(static_cast<const char*>(GlobalLock(data)), GlobalSize(data));
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return bytes;
+}
+
 // Closes the next message box with this title that opens, keeping its text.
 class MessageBoxCloser {
  public:

@@ -14,6 +14,9 @@
 //   wine_helper clipset TEXT   make TEXT the clipboard's only content, as CF_TEXT
 //   wine_helper clipsetw HEX   make the UTF-16 text HEX (as launchw's) the clipboard's
 //                              only content, as CF_UNICODETEXT
+//   wine_helper clipdata NAME  print in hex the clipboard's bytes in the format DIB
+//                              (CF_DIB) or in the registered format NAME, all the
+//                              block holds
 //   wine_helper clipseq        print the clipboard's sequence number
 //   wine_helper boxtext TITLE  print the text of the message box with that title
 //   wine_helper filehold FILE RELEASE READY
@@ -86,6 +89,21 @@ int ReadClipboard() {
   std::printf("\n");
   CloseClipboard();
   return data != nullptr ? 0 : 3;
+}
+
+int ReadClipboardFormat(const char* name) {
+  const UINT format = std::strcmp(name, "DIB") == 0 ? CF_DIB : RegisterClipboardFormatA(name);
+  if (format == 0 || !OpenClipboard(nullptr)) return 1;
+  HANDLE data = GetClipboardData(format);
+  const unsigned char* bytes =
+      data != nullptr ? static_cast<const unsigned char*>(GlobalLock(data)) : nullptr;
+  if (bytes != nullptr) {
+    for (SIZE_T i = 0, n = GlobalSize(data); i < n; ++i) std::printf("%02X", bytes[i]);
+    GlobalUnlock(data);
+  }
+  std::printf("\n");
+  CloseClipboard();
+  return bytes != nullptr ? 0 : 3;
 }
 
 int SetClipboard(const char* text) {
@@ -255,6 +273,7 @@ int main(int argc, char** argv) {
   if (verb == "launchcp" && argc > 4)
     return LaunchWide(argv[3], argv[4], static_cast<UINT>(std::atoi(argv[2])));
   if (verb == "clipsetw" && argc > 2) return SetClipboardWide(argv[2]);
+  if (verb == "clipdata" && argc > 2) return ReadClipboardFormat(argv[2]);
   if (verb == "boxtext" && argc > 2) return BoxText(argv[2]);
   if (verb == "filehold" && argc > 4) return HoldFile(argv[2], argv[3], argv[4]);
   if (verb == "clipseq") {

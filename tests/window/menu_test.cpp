@@ -3,12 +3,16 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QTimer>
 #include <vector>
 
+#include "../support/arrangements.h"
 #include "../support/scripted_draws.h"
+#include "board/board_image.h"
 #include "window_fixture.h"
 
 namespace {
@@ -82,9 +86,9 @@ std::vector<std::string> UseContextMenu(platform::Memo& memo, Opened how,
 std::vector<std::string> ExpectedEntries(QPlainTextEdit* box, const std::string& number) {
   const std::unique_ptr<QMenu> own(box->createStandardContextMenu());
   std::vector<std::string> entries = Entries(*own);
-  entries.insert(entries.end(),
-                 {"-", "Copy &FEN", "Copy P&GN", "Copy position &number (" + number + ")", "-",
-                  "G&o to position number...", "Open on &lichess.org"});
+  entries.insert(entries.end(), {"-", "Copy &board picture", "Copy &FEN", "Copy P&GN",
+                                 "Copy position &number (" + number + ")", "-",
+                                 "G&o to position number...", "Open on &lichess.org"});
   return entries;
 }
 
@@ -107,7 +111,7 @@ Shown Now(const TfrmMain& form) {
           back_rank};
 }
 
-TEST_F(WindowTest, ContextMenuKeepsTheEditorsItemsAndAddsTheFiveAfterASeparator) {
+TEST_F(WindowTest, ContextMenuKeepsTheEditorsItemsAndAddsTheSixAfterASeparator) {
   TfrmMain& form = Create(Font::Present);
   QPlainTextEdit* box = form.reDiagram->native().widget;
   {
@@ -192,9 +196,9 @@ TEST_F(WindowTest, TheEditorsOwnItemsStillWork) {
   TfrmMain& form = Create(Font::Missing);
   const Shown before = Now(form);
   // Select All is the item before the first separator; Copy then takes the whole box.
-  UseContextMenu(
-      *form.reDiagram, Opened::ByMouse,
-      {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Return});
+  UseContextMenu(*form.reDiagram, Opened::ByMouse,
+                 {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up,
+                  Qt::Key_Up, Qt::Key_Return});
   QGuiApplication::clipboard()->setText("earlier");
   UseContextMenu(*form.reDiagram, Opened::ByMouse, {Qt::Key_Down, Qt::Key_Return});
   std::string joined;
@@ -202,6 +206,40 @@ TEST_F(WindowTest, TheEditorsOwnItemsStillWork) {
     joined += (i == 0 ? "" : "\n") + before.lines[i];
   EXPECT_EQ(Clipboard(), joined);
   EXPECT_EQ(Now(form).lines, before.lines);
+}
+
+// "Copy board picture", chosen by its access key from each way of opening the menu:
+// the clipboard then holds image/png alone, which Qt's own reader decodes to the board
+// of the shown position as drawn for the window's resolution (96 on this platform),
+// with that resolution; the window shows what it showed.
+TEST_F(WindowTest, CopyBoardPicturePutsThePngOfTheShownBoard) {
+  TfrmMain& form = Create(Font::Present);
+  {
+    ScriptedDraws script({3, 3, 5, 4, 3});  // RKRNNQBB
+    form.btnNext->Click();
+  }
+  ASSERT_EQ(form.PixelsPerInch(), 96);
+  const Board::Image expected = Board::DrawBoard(Legal("RKRNNQBB"), 45);
+  const Shown before = Now(form);
+  for (Opened how : {Opened::ByMouse, Opened::ByMenuKey, Opened::ByShiftF10OnAButton}) {
+    QGuiApplication::clipboard()->setText("earlier");
+    UseContextMenu(*form.reDiagram, how, {Qt::Key_B});
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->formats(), QStringList{"image/png"});
+    const QImage image =
+        QImage::fromData(data->data("image/png"), "PNG").convertToFormat(QImage::Format_RGB888);
+    ASSERT_EQ(image.width(), expected.width);
+    ASSERT_EQ(image.height(), expected.height);
+    EXPECT_EQ(image.dotsPerMeterX(), 3780);
+    EXPECT_EQ(image.dotsPerMeterY(), 3780);
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < image.height(); ++y)
+      pixels.insert(pixels.end(), image.constScanLine(y),
+                    image.constScanLine(y) + image.width() * 3);
+    EXPECT_TRUE(pixels == expected.rgb) << "not the board of RKRNNQBB";
+    EXPECT_EQ(Now(form), before);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // quorvale.exe running in a Wine prefix of its own, as the end-to-end suites of the
 // Windows build drive its main window and read its clipboard.
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,11 @@ namespace wine {
 // read the clipboard's CF_TEXT through the prefix's Windows helper.
 class RunningExe : public e2e::RunningWindow {
  public:
-  // `env` joins the prefix's environment of the program, as "NAME=value".
-  explicit RunningExe(WinePrefix::Font font, const std::vector<std::string>& env = {})
-      : wine_(font), pid_(wine_.Start({}, env)) {
+  // `env` joins the prefix's environment of the program, as "NAME=value"; `prepare`
+  // changes the prefix before the program starts (its registry, say).
+  explicit RunningExe(WinePrefix::Font font, const std::vector<std::string>& env = {},
+                      const std::function<void(WinePrefix&)>& prepare = {})
+      : wine_(font), pid_(Prepared(wine_, prepare).Start({}, env)) {
     window_ = e2e::WaitForWindow(" Quorvale", std::chrono::seconds(90));
   }
 
@@ -35,6 +38,11 @@ class RunningExe : public e2e::RunningWindow {
   }
 
  private:
+  static WinePrefix& Prepared(WinePrefix& wine, const std::function<void(WinePrefix&)>& prepare) {
+    if (prepare) prepare(wine);
+    return wine;
+  }
+
   WinePrefix wine_;
   pid_t pid_;
   std::string window_;

@@ -300,6 +300,12 @@ Form::~Form() {
   delete native_->widget;
 }
 
+// Qt scales a whole window by its screen's device pixel ratio (QT_SCALE_FACTOR, or the
+// screen's own resolution), fonts and all.
+int Form::PixelsPerInch() const {
+  return qRound(96 * native_->widget->devicePixelRatioF());
+}
+
 void Form::Added(Memo&) {}
 
 void Form::Added(Button&) {

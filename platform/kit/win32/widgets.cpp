@@ -415,6 +415,10 @@ Form::~Form() {
   DestroyWindow(native_->hwnd);
 }
 
+int Form::PixelsPerInch() const {
+  return native_->dpi;
+}
+
 void Form::Added(Memo& memo) {
   SetWindowPos(memo.native().hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
