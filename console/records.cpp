@@ -10,6 +10,18 @@
 
 namespace positions {
 
+RecordWriter::RecordWriter(const Options& options, Output& output)
+    : options_(options), output_(output) {
+  if (options.format == Format::Svg) sheet_.emplace(RecordsToWrite(options), platform::kLineEnd);
+}
+
+void RecordWriter::Finish() {
+  if (sheet_ && records_ > 0) {
+    sheet_->AppendTail(output_.Buffer());
+    output_.Written();
+  }
+}
+
 void RecordWriter::Line(std::string_view text) {
   std::string& out = output_.Buffer();
   out += text;
@@ -55,6 +67,10 @@ void RecordWriter::WriteCurrent() {
       lines_.clear();
       Generate::FillDiagram(lines_);
       for (const std::string& line : lines_) Line(line);
+      break;
+    case Format::Svg:
+      if (records_ == 1) sheet_->AppendHead(out);
+      sheet_->AppendBoard(out, arrangement, records_ - 1);
       break;
   }
   output_.Written();

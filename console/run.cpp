@@ -103,6 +103,7 @@ int Run(const std::vector<std::string>& arguments, Sink& out, Sink& err) {
   } else {
     RecordWriter writer(options, output);
     WritePositions(options, writer, output, err);
+    writer.Finish();
   }
   output.Flush();
   if (output.Error() == 0 || platform::IsBrokenPipe(output.Error())) return 0;

@@ -5,7 +5,7 @@ _quorvale_positions() {
   prev="${COMP_WORDS[COMP_CWORD - 1]}"
   case "$prev" in
     -f | --format)
-      mapfile -t COMPREPLY < <(compgen -W 'listing diagram number arrangement fen epd pgn' -- "$cur")
+      mapfile -t COMPREPLY < <(compgen -W 'listing diagram number arrangement fen epd pgn svg' -- "$cur")
       return
       ;;
     -n | --count | -s | --seed | --number | --exclude | --event)
@@ -13,7 +13,7 @@ _quorvale_positions() {
       ;;
   esac
   if [[ "$cur" == --format=* ]]; then
-    mapfile -t COMPREPLY < <(compgen -P '--format=' -W 'listing diagram number arrangement fen epd pgn' -- "${cur#--format=}")
+    mapfile -t COMPREPLY < <(compgen -P '--format=' -W 'listing diagram number arrangement fen epd pgn svg' -- "${cur#--format=}")
     return
   fi
   mapfile -t COMPREPLY < <(compgen -W '--count --number --all --seed --print-seed --distinct
