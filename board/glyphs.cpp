@@ -1,5 +1,6 @@
 #include "board/glyphs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -105,7 +106,7 @@ double SignedArea(const Contour& c) {
 // Every piece of a stroke runs the same way round, so that the nonzero rule fills
 // where they overlap instead of cutting holes.
 void AddTurned(Outline& outline, Contour contour) {
-  if (SignedArea(contour) < 0) contour.assign(contour.rbegin(), contour.rend());
+  if (SignedArea(contour) < 0) std::reverse(contour.begin(), contour.end());
   outline.contours.push_back(std::move(contour));
 }
 

@@ -49,10 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "--exclude takes position numbers from 0 to 959, separated by commas, not "
                 "'518,x'"},
         Refused{{"--format", "xml"},
-                "--format takes number, arrangement, fen, epd, pgn, listing or diagram, not "
+                "--format takes number, arrangement, fen, epd, pgn, listing, diagram or svg, not "
                 "'xml'"},
         Refused{{"-f", "FEN"},
-                "-f takes number, arrangement, fen, epd, pgn, listing or diagram, not 'FEN'"},
+                "-f takes number, arrangement, fen, epd, pgn, listing, diagram or svg, not 'FEN'"},
+        Refused{{"-f", "SVG"},
+                "-f takes number, arrangement, fen, epd, pgn, listing, diagram or svg, not 'SVG'"},
         Refused{{"--cou", "5"}, "unknown option '--cou'"}, Refused{{"-x"}, "unknown option '-x'"},
         Refused{{"-hn5"}, "unknown option '-hn5'"}, Refused{{"--all=yes"}, "--all takes no value"},
         Refused{{"518"}, "unexpected argument '518': the program takes options only"},
@@ -75,6 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "--event takes a name without control characters, not control characters"},
         Refused{{"--shredder", "--format", "number"},
                 "--shredder is for --format fen, epd or pgn only"},
+        Refused{{"--number", "312", "--format", "svg", "--shredder"},
+                "--shredder is for --format fen, epd or pgn only"},
+        Refused{{"--all", "--format=svg", "--event", "Club"}, "--event is for --format pgn only"},
         Refused{{"--distinct", "-n", "961"},
                 "--count with --distinct takes a whole number from 1 to 960 (the positions not "
                 "excluded), not '961'"},

@@ -33,6 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         WriteFault{"FullDiskOneRecord", {"--number", "518"}, ">/dev/full", ENOSPC},
         WriteFault{"FullDiskManyBlocks", {"-n", "4294967295", "-f", "pgn"}, ">/dev/full", ENOSPC},
+        WriteFault{"FullDiskSvgSheet", {"--all", "-f", "svg"}, ">/dev/full", ENOSPC},
+        WriteFault{"ClosedOutputSvg", {"--number", "312", "-f", "svg"}, ">&-", EBADF},
         WriteFault{"FullDiskHelp", {"--help"}, ">/dev/full", ENOSPC},
         WriteFault{"ClosedOutput", {"--all"}, ">&-", EBADF},
         WriteFault{"ClosedOutputVersion", {"--version"}, ">&-", EBADF}),
@@ -49,6 +51,10 @@ TEST(ReaderGoesAway, EndsTheProgramWithoutAMessage) {
   const auto ignored = RunPositions(endless, "| head -c 100 >/dev/null", "trap '' PIPE");
   EXPECT_EQ(ignored.code, 0);
   EXPECT_EQ(ignored.err, "");
+  // A sheet goes the same way, its document left unfinished.
+  const auto sheet = RunPositions({"-n", "4294967295", "-f", "svg"}, "| head -c 100 >/dev/null");
+  EXPECT_EQ(sheet.code, 128 + SIGPIPE);
+  EXPECT_EQ(sheet.err, "");
 }
 
 }  // namespace

@@ -310,7 +310,6 @@ TEST_F(MainWindowTest, CopyWithAHeldClipboardShowsTheErrorAndChangesNothing) {
 TEST_F(MainWindowTest, AnErrorFromAHandlerIsShownAndTheWindowGoesOn) {
   TfrmMain& form = Create(Font::Missing);
   const LineList shown = form.reDiagram->Lines();
-  const auto position = Generate::CurrentArrangement();
   {
     ScriptedDraws empty_script({});
     form.btnNext->Click();
