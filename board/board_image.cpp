@@ -1,5 +1,6 @@
 #include "board/board_image.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -41,8 +42,8 @@ int Pixels(double units, double scale) {
 
 // Text centred on (x, middle) in units, drawn onto the image in the text colour.
 void PaintText(Image& image, std::string_view text, double x, double middle, double size,
-               double scale, bool centred) {
-  const double left = centred ? x - TextWidth(text, size) / 2 : x;
+               double scale) {
+  const double left = x - TextWidth(text, size) / 2;
   const Outline outline = TextOutline(text, left, middle + size / 2, size);
   // Only the band the text is in is rasterised, not the whole picture.
   const int top = std::max(0, Pixels(middle - size, scale));
@@ -55,6 +56,7 @@ void PaintText(Image& image, std::string_view text, double x, double middle, dou
 }  // namespace
 
 Image DrawBoard(const Generate::Arrangement& arrangement, int square) {
+  square = std::max(square, 1);  // a picture of no pixels would be no picture
   const double scale = static_cast<double>(square) / kSquareUnits;
   Image image;
   image.width = Pixels(kPictureWidth, scale);
@@ -86,12 +88,11 @@ Image DrawBoard(const Generate::Arrangement& arrangement, int square) {
     const char file_letter[] = {static_cast<char>('a' + i), 0};
     const char rank_digit[] = {static_cast<char>('8' - i), 0};
     const double middle = kBoardLeft + (i + 0.5) * kSquareUnits;
-    PaintText(image, file_letter, middle, kFileLettersMiddle, kCoordinateSize, scale, true);
+    PaintText(image, file_letter, middle, kFileLettersMiddle, kCoordinateSize, scale);
     PaintText(image, rank_digit, kRankDigitsMiddle, kBoardTop + middle - kBoardLeft,
-              kCoordinateSize, scale, true);
+              kCoordinateSize, scale);
   }
-  PaintText(image, Caption(arrangement), kPictureWidth / 2.0, kCaptionMiddle, kCaptionSize, scale,
-            true);
+  PaintText(image, Caption(arrangement), kPictureWidth / 2.0, kCaptionMiddle, kCaptionSize, scale);
   return image;
 }
 
