@@ -140,13 +140,15 @@ TEST(Glyphs, DifferentLettersDiffer) {
     }
 }
 
-// The picture's size is the drawing's 400 × 432 units at square / 45 pixels a unit.
+// The picture's size is the drawing's 400 × 432 units at square / 45 pixels a unit; a
+// square of less than a pixel is drawn at one.
 TEST(DrawBoard, HasTheDocumentedSizeAtEachScale) {
   struct SizeCase {
     int square, width, height;
   };
-  for (const SizeCase& c : {SizeCase{45, 400, 432}, SizeCase{68, 604, 653}, SizeCase{24, 213, 230},
-                            SizeCase{100, 889, 960}}) {
+  for (const SizeCase& c :
+       {SizeCase{45, 400, 432}, SizeCase{68, 604, 653}, SizeCase{24, 213, 230},
+        SizeCase{100, 889, 960}, SizeCase{1, 9, 10}, SizeCase{0, 9, 10}, SizeCase{-45, 9, 10}}) {
     const auto image = Board::DrawBoard(Legal("RNBQKBNR"), c.square);
     EXPECT_EQ(image.width, c.width) << c.square;
     EXPECT_EQ(image.height, c.height) << c.square;
