@@ -1,7 +1,7 @@
 # The documentation that `cmake --install` and the Debian package put beside the
 # program: the manual pages with the project's version in them, the changelog made from
-# CHANGELOG.md and the copyright file in Debian's machine-readable form, the licence's
-# text taken from LICENSE. The manual pages and the changelog go in compressed, as
+# CHANGELOG.md, the AppStream metadata with the same releases, and the copyright file
+# in Debian's machine-readable form, the licence's text taken from LICENSE. The manual pages and the changelog go in compressed, as
 # Debian's policy wants them; -n keeps the file name and time out of the archive, so a
 # rebuild is byte-identical.
 # Each manual page is data/NAME.in, with @PROJECT_VERSION@ where its version goes.
@@ -29,6 +29,19 @@ string(STRIP "${licence}" licence)
 string(REPLACE "\n\n" "\n.\n" licence "${licence}")
 string(REPLACE "\n" "\n " QUORVALE_EXPAT_TEXT " ${licence}")
 configure_file(${PROJECT_SOURCE_DIR}/data/debian/copyright.in copyright @ONLY)
+
+# The AppStream metadata, its releases from CHANGELOG.md as the Debian changelog's.
+set(QUORVALE_METAINFO ${CMAKE_CURRENT_BINARY_DIR}/invalid.quorvale.Quorvale.metainfo.xml)
+add_custom_command(OUTPUT ${QUORVALE_METAINFO}
+  COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${PROJECT_SOURCE_DIR}/CHANGELOG.md
+          -DTEMPLATE=${PROJECT_SOURCE_DIR}/data/quorvale.metainfo.xml.in
+          -DOUTPUT=${QUORVALE_METAINFO} "-DDEVELOPERS=${QUORVALE_DEVELOPERS}"
+          -P ${PROJECT_SOURCE_DIR}/cmake/metainfo-releases.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${PROJECT_SOURCE_DIR}/data/quorvale.metainfo.xml.in
+          ${PROJECT_SOURCE_DIR}/cmake/metainfo-releases.cmake
+  COMMENT "Making the AppStream metadata with the releases of CHANGELOG.md" VERBATIM)
+add_custom_target(quorvale_metainfo ALL DEPENDS ${QUORVALE_METAINFO})
+install(FILES ${QUORVALE_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 set(compressed)
 foreach(name ${manual_pages} changelog)

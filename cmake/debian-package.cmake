@@ -28,5 +28,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # "Courier New" of the text view is Liberation Mono on Debian.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
 set(CPACK_STRIP_FILES ON)
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian-games-dir.cmake)
+set(CPACK_QUORVALE_OBJCOPY "${CMAKE_OBJCOPY}")  # for the scripts, which run inside cpack
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian-games-dir.cmake
+                            ${CMAKE_CURRENT_LIST_DIR}/debian-comment-section.cmake)
 include(CPack)

@@ -1,7 +1,8 @@
 # The program's icon as PNG images, rendered at build time with rsvg-convert (package
 # librsvg2-bin), so that neither build draws an SVG at run time. 16 and 32 px come from
 # a drawing of their own whose shapes lie on whole pixels there, where the full
-# drawing's "960" would blur into a smudge; the other sizes from the full drawing.
+# drawing's "960" would blur into a smudge, and 24 px from one of its own, as the 16 px
+# grid falls on half pixels at 24; the other sizes from the full drawing.
 #
 # Gives QUORVALE_ICON_SIZES and, for each SIZE in it, the image
 # QUORVALE_ICON_DIR/quorvale-SIZE.png (all of them QUORVALE_ICON_IMAGES), made by the
@@ -20,6 +21,8 @@ set(QUORVALE_ICON_IMAGES)
 foreach(size IN LISTS QUORVALE_ICON_SIZES)
   if(size IN_LIST QUORVALE_SMALL_ICON_SIZES)
     set(drawing ${CMAKE_SOURCE_DIR}/data/quorvale-small.svg)
+  elseif(size EQUAL 24)
+    set(drawing ${CMAKE_SOURCE_DIR}/data/quorvale-24.svg)
   else()
     set(drawing ${CMAKE_SOURCE_DIR}/data/quorvale.svg)
   endif()

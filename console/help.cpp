@@ -12,14 +12,16 @@ Writes Chess960 start positions to standard output, one record each.
 
 Which positions (random ones unless told):
   -n, --count N        N random positions, 1 to 4294967295 (default 1)
-      --number N[,M...]  the positions with these numbers (0 to 959, the standard
+      --number N[,M...]
+                       the positions with these numbers (0 to 959, the standard
                        numbering; 518 is ordinary chess), in the order given
       --all            all 960, in number order
   -s, --seed S         start the random source at S (0 to 4294967295): the same
                        seed gives the same positions everywhere
       --print-seed     write "seed S" on standard error first, to repeat the run
       --distinct       no position twice
-      --exclude N[,M...]  never these numbers (random positions and --all)
+      --exclude N[,M...]
+                       never these numbers (random positions and --all)
 --number and --all take none of --count, --seed, --print-seed, --distinct.
 
 How each is written:
@@ -53,7 +55,9 @@ Exit status: 0 when all was written, 1 after a write error, 2 for a bad command 
 std::string VersionText() {
   return std::string("quorvale-positions ") + quorvale::kVersion + "\n" + quorvale::kCopyright +
          "\nFree software under the MIT licence: you may use, copy, change and pass it on;\n"
-         "it comes without any warranty. See the LICENSE file for the full text.\n";
+         "it comes without any warranty. The licence's full text is in\n"
+         "share/doc/quorvale/copyright under the install prefix (/usr for the Debian\n"
+         "package), and in LICENSE.txt beside the Windows programs.\n";
 }
 
 }  // namespace positions

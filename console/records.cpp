@@ -1,7 +1,8 @@
 #include "console/records.h"
 
+#include <charconv>
 #include <cstdio>
-#include <string>
+#include <string_view>
 
 #include "platform/os/standard_output.h"
 #include "position/generate.h"
@@ -9,10 +10,44 @@
 #include "position/numbering.h"
 
 namespace positions {
+namespace {
+
+void AppendLine(std::string& out, std::string_view line) {
+  out += line;
+  out += platform::kLineEnd;
+}
+
+void AppendLines(std::string& out, const LineList& lines) {
+  for (const std::string& line : lines) AppendLine(out, line);
+}
+
+// The listing names the knights in the order they were drawn, so a position has two.
+bool KnightsDrawnHighFirst() {
+  return Generate::PieceFile[Generate::FirstKnight] > Generate::PieceFile[Generate::SecondKnight];
+}
+
+constexpr std::string_view kRoundTag = "[Round \"";
+
+// A game's lines up to its Round tag's value: the same for every game of the run.
+std::string PgnHead(const Options& options) {
+  std::string head;
+  for (const std::string& line :
+       Generate::StartPgn(Generate::ArrangementOfNumber(0).value(), {options.event, ""})) {
+    if (line.starts_with(kRoundTag)) return head += kRoundTag;
+    AppendLine(head, line);
+  }
+  return head;
+}
+
+}  // namespace
 
 RecordWriter::RecordWriter(const Options& options, Output& output)
-    : options_(options), output_(output) {
-  if (options.format == Format::Svg) sheet_.emplace(RecordsToWrite(options), platform::kLineEnd);
+    : options_(options),
+      output_(output),
+      made_(options.format == Format::Listing ? 2 * Generate::kArrangementCount
+                                              : Generate::kArrangementCount) {
+  if (options_.format == Format::Pgn) pgn_head_ = PgnHead(options_);
+  if (options_.format == Format::Svg) sheet_.emplace(RecordsToWrite(options_), platform::kLineEnd);
 }
 
 void RecordWriter::Finish() {
@@ -22,55 +57,95 @@ void RecordWriter::Finish() {
   }
 }
 
-void RecordWriter::Line(std::string_view text) {
-  std::string& out = output_.Buffer();
-  out += text;
-  out += platform::kLineEnd;
+std::string RecordWriter::Make() const {
+  const Generate::Arrangement arrangement = Generate::CurrentArrangement().value();
+  std::string record;
+  switch (options_.format) {
+    case Format::Number: {
+      char digits[12];
+      const int length = std::snprintf(digits, sizeof digits, "%d", arrangement.Number());
+      AppendLine(record, std::string_view(digits, static_cast<std::size_t>(length)));
+      break;
+    }
+    case Format::Arrangement:
+      AppendLine(record, arrangement.Letters());
+      break;
+    case Format::Fen:
+      Generate::AppendStartFen(record, arrangement, options_.castling);
+      record += platform::kLineEnd;
+      break;
+    case Format::Epd:
+      Generate::AppendStartEpd(record, arrangement, options_.castling);
+      record += platform::kLineEnd;
+      break;
+    case Format::Pgn: {
+      // What follows the round's number: the rest of the Round tag and of the game,
+      // which ends, the last too, with an empty line.
+      const LineList game =
+          Generate::StartPgn(arrangement, {options_.event, ""}, options_.castling);
+      auto line = game.begin();
+      while (line != game.end() && !line->starts_with(kRoundTag)) ++line;
+      if (line == game.end()) break;
+      AppendLine(record, std::string_view(*line).substr(kRoundTag.size()));
+      while (++line != game.end()) AppendLine(record, *line);
+      AppendLine(record, "");
+      break;
+    }
+    case Format::Listing: {
+      // Its first line is empty, and that parts one record from the next.
+      LineList lines;
+      Generate::FillText(lines);
+      AppendLines(record, lines);
+      break;
+    }
+    case Format::Diagram: {
+      LineList lines;
+      Generate::FillDiagram(lines);
+      AppendLines(record, lines);
+      break;
+    }
+    case Format::Svg:
+      break;  // each board is written by WriteCurrent, in its place on the sheet
+  }
+  return record;
+}
+
+std::string_view RecordWriter::Made(std::size_t key) {
+  Span& span = made_[key];
+  if (span.length == 0) {
+    const std::string record = Make();
+    span = {static_cast<std::uint32_t>(arena_.size()), static_cast<std::uint32_t>(record.size())};
+    arena_ += record;
+  }
+  return std::string_view(arena_.data() + span.start, span.length);
 }
 
 void RecordWriter::WriteCurrent() {
   ++records_;
   std::string& out = output_.Buffer();
-  const Generate::Arrangement arrangement = Generate::CurrentArrangement().value();
+  const auto number = static_cast<std::size_t>(Generate::CurrentNumber());
   switch (options_.format) {
-    case Format::Number: {
-      // Formatted in place, with a bounded write: no string per record.
-      char digits[12];
-      const int length = std::snprintf(digits, sizeof digits, "%d", arrangement.Number());
-      Line(std::string_view(digits, static_cast<std::size_t>(length)));
-      break;
-    }
-    case Format::Arrangement:
-      Line(arrangement.Letters());
-      break;
-    case Format::Fen:
-      Generate::AppendStartFen(out, arrangement, options_.castling);
-      out += platform::kLineEnd;
-      break;
-    case Format::Epd:
-      Generate::AppendStartEpd(out, arrangement, options_.castling);
-      out += platform::kLineEnd;
-      break;
-    case Format::Pgn:
-      for (const std::string& line : Generate::StartPgn(
-               arrangement, {options_.event, std::to_string(records_)}, options_.castling))
-        Line(line);
-      Line("");  // every game, the last too, ends with an empty line
-      break;
     case Format::Listing:
-      // Its first line is empty, and that parts one record from the next.
-      Generate::FillText(lines_);
-      for (const std::string& line : lines_) Line(line);
+      out += Made(2 * number + (KnightsDrawnHighFirst() ? 1 : 0));
       break;
     case Format::Diagram:
-      if (records_ > 1) Line("");
-      lines_.clear();
-      Generate::FillDiagram(lines_);
-      for (const std::string& line : lines_) Line(line);
+      if (records_ > 1) out += platform::kLineEnd;  // an empty line between two diagrams
+      out += Made(number);
       break;
+    case Format::Pgn: {
+      out += pgn_head_;
+      char digits[24];
+      const auto written = std::to_chars(digits, digits + sizeof digits, records_);
+      out.append(digits, written.ptr);
+      out += Made(number);
+      break;
+    }
     case Format::Svg:
       if (records_ == 1) sheet_->AppendHead(out);
-      sheet_->AppendBoard(out, arrangement, records_ - 1);
+      sheet_->AppendBoard(out, Generate::CurrentArrangement().value(), records_ - 1);
+      break;
+    default:
+      out += Made(number);
       break;
   }
   output_.Written();

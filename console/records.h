@@ -2,17 +2,21 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "board/svg_sheet.h"
-
 #include "console/options.h"
 #include "console/output.h"
-#include "position/line_list.h"
 
 // Writes the current position (the module Generate's) as one record of the chosen
-// format. It keeps what runs across records: the PGN round and the empty line between
-// two diagrams, and the SVG document's head before the first board and its tail after
-// the last.
+// format. Each format has one text per position (a listing one per knight order, a PGN
+// game one around its round's number), so a record is made the first time its position
+// comes up and copied from then on: a million records cost a million copies, not a
+// million formattings, and a run of one record makes only that one. The SVG document
+// is the exception: its boards are written straight into the output, after its head
+// and before its tail, which are written once.
 namespace positions {
 
 class RecordWriter {
@@ -20,16 +24,27 @@ class RecordWriter {
   RecordWriter(const Options& options, Output& output);
 
   void WriteCurrent();
-  // After the last record: ends what runs across them.
+  // After the last record: ends what runs across them (the SVG document's tail).
   void Finish();
 
  private:
-  void Line(std::string_view text);
+  // The record of the current position, made on first use; `key` names it.
+  std::string_view Made(std::size_t key);
+  std::string Make() const;
+
+  // Where a made record stands in the arena; length 0 until made (every record ends
+  // with a line end). All records in one block keep the lookups in the cache.
+  struct Span {
+    std::uint32_t start = 0;
+    std::uint32_t length = 0;
+  };
 
   const Options& options_;
   Output& output_;
   std::uint64_t records_ = 0;
-  LineList lines_;
+  std::vector<Span> made_;  // by key
+  std::string arena_;
+  std::string pgn_head_;                  // a game's lines before its round's number
   std::optional<Board::SvgSheet> sheet_;  // --format svg only
 };
 

@@ -1,19 +1,36 @@
 # bash completion for quorvale-positions
 _quorvale_positions() {
-  local cur prev
+  local cur prev split=false formats='listing diagram number arrangement fen epd pgn svg'
   cur="${COMP_WORDS[COMP_CWORD]}"
   prev="${COMP_WORDS[COMP_CWORD - 1]}"
+  # bash splits at the "=" of COMP_WORDBREAKS: "--format=f" comes as the words
+  # "--format", "=" and "f", and right after the "=" the current word is "=" itself,
+  # while what is completed is the empty text after it.
+  if [[ "$cur" == "=" ]]; then
+    cur=""
+    split=true
+  elif [[ "$prev" == "=" ]] && ((COMP_CWORD >= 2)); then
+    prev="${COMP_WORDS[COMP_CWORD - 2]}"
+    split=true
+  fi
   case "$prev" in
     -f | --format)
-      mapfile -t COMPREPLY < <(compgen -W 'listing diagram number arrangement fen epd pgn svg' -- "$cur")
+      mapfile -t COMPREPLY < <(compgen -W "$formats" -- "$cur")
       return
       ;;
     -n | --count | -s | --seed | --number | --exclude | --event)
+      COMPREPLY=()
       return
       ;;
   esac
+  # The value of an option that takes none, or of no option: nothing to offer.
+  if $split; then
+    COMPREPLY=()
+    return
+  fi
+  # Without "=" in COMP_WORDBREAKS the word stays whole.
   if [[ "$cur" == --format=* ]]; then
-    mapfile -t COMPREPLY < <(compgen -P '--format=' -W 'listing diagram number arrangement fen epd pgn svg' -- "${cur#--format=}")
+    mapfile -t COMPREPLY < <(compgen -P '--format=' -W "$formats" -- "${cur#--format=}")
     return
   fi
   mapfile -t COMPREPLY < <(compgen -W '--count --number --all --seed --print-seed --distinct

@@ -1,6 +1,7 @@
 #include "position/numbering.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -70,9 +71,27 @@ int PositionNumber(std::string_view arrangement) {
   return 96 * krn + 16 * static_cast<int>(queen) + 4 * dark_bishop + light_bishop;
 }
 
+// Read off PieceFile as the numbering builds it, without spelling out the arrangement
+// and without a branch on the position: the console program numbers every draw it
+// filters, so this runs as often as the draws do. A piece's index among the files left
+// for it is its file less the files below it that earlier pieces took.
 int CurrentNumber() {
-  const std::optional<Arrangement> arrangement = CurrentArrangement();
-  return arrangement ? arrangement->Number() : -1;
+  if (PieceFile[King] == 0) return -1;  // no position yet
+  const int odd = PieceFile[OddBishop], even = PieceFile[EvenBishop], queen = PieceFile[Queen];
+  // The knights' order is a coin toss of the draw: a branch on it would be mispredicted
+  // every other time, so the lower file is picked arithmetically.
+  const int first = PieceFile[FirstKnight], second = PieceFile[SecondKnight];
+  const int low = first ^ ((first ^ second) & -static_cast<int>(second < first));
+  const int high = first ^ second ^ low;
+  const auto taken_below = [&](int file) { return (odd < file) + (even < file) + (queen < file); };
+  const int q = queen - 1 - (odd < queen) - (even < queen);
+  const int knight_low = low - 1 - taken_below(low), knight_high = high - 1 - taken_below(high);
+  // kKnightPairs' index of the knights' places (from 0 here), lower place first.
+  static constexpr std::array<std::array<std::int8_t, 5>, 5> kPairIndex = {
+      {{-1, 0, 1, 2, 3}, {-1, -1, 4, 5, 6}, {-1, -1, -1, 7, 8}, {-1, -1, -1, -1, 9}, {}}};
+  const int krn =
+      kPairIndex[static_cast<std::size_t>(knight_low)][static_cast<std::size_t>(knight_high)];
+  return 96 * krn + 16 * q + 4 * ((odd - 1) / 2) + (even - 2) / 2;
 }
 
 std::optional<Arrangement> ArrangementOfNumber(int number) {

@@ -5,6 +5,7 @@
 
 #include "platform/kit/desktop.h"
 #include "platform/kit/entry_dialog.h"
+#include "platform/os/exception.h"
 #include "platform/os/file_exists.h"
 #include "platform/os/locations.h"
 #include "position/generate.h"
@@ -32,8 +33,9 @@ std::string CurrentNumber() {
   return std::to_string(Shown().Number());
 }
 
-const platform::EntryDialogStyle kGoToDialog = {"Go to position", "Position number (0 to 959):"};
 constexpr char kNotANumber[] = "Enter a whole number from 0 to 959.";
+const platform::EntryDialogStyle kGoToDialog = {"Go to position",
+                                                "Position number (0 to 959):", kNotANumber};
 
 // The number a user typed: a whole number with blanks or tabs around it and nothing
 // else; -1 for any other text or a number above 959.
@@ -54,6 +56,9 @@ std::string LichessAddress() {
     if (c == ' ') c = '_';
   return "https://lichess.org/analysis/chess960/" + fen;
 }
+
+constexpr char kAddressOnClipboard[] =
+    "The address is on the clipboard: paste it into a web browser.";
 
 }  // namespace
 
@@ -143,8 +148,21 @@ void TfrmMain::miGoToNumberClick(platform::Object& Sender) {
   ShowNewPosition(Sender);
 }
 
+// Without a browser the user still has the address: on the clipboard, to paste into a
+// browser of their own. Where the clipboard is held too, the box says only what failed.
 void TfrmMain::miOpenLichessClick(platform::Object&) {
-  platform::OpenInBrowser(LichessAddress());
+  const std::string address = LichessAddress();
+  try {
+    platform::OpenInBrowser(address);
+  } catch (const platform::Exception& no_browser) {
+    try {
+      platform::PutClipboardText(address);
+    } catch (const platform::Exception&) {
+      throw no_browser;
+    }
+    throw platform::Exception(platform::WithFullStop(no_browser.what()) + "\r\n" + address +
+                              "\r\n" + kAddressOnClipboard);
+  }
 }
 
 void TfrmMain::btnExitClick(platform::Object&) {

@@ -14,6 +14,10 @@ namespace platform {
 struct EntryDialogStyle {
   std::string caption;  // the title bar's
   std::string prompt;   // the label above the entry
+  // The longest message the check gives: the dialog is laid out with room for it from
+  // the start, so that a message neither widens the dialog nor moves its buttons. (A
+  // dialog of a fixed template, as Windows', has that room as it is.)
+  std::string longest_message;
 };
 
 // What OK does with the entry's text: "" accepts it and closes the dialog; any other

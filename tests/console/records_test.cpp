@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "position/generate.h"
+#include "position/notation.h"
 #include "position/numbering.h"
 #include "position/random.h"
 #include "quorvale/version.h"
@@ -133,6 +135,28 @@ TEST(Selection, TheFirstRecordOfASeedIsWhatNewPositionDrawsFromIt) {
   }
 }
 
+// A position that comes up again is written from the record made the first time: it
+// must read as if made anew, with its own knight order in a listing and its own round
+// in a game. 4000 draws bring every position up, each with both knight orders.
+TEST(Selection, ARepeatedPositionIsWrittenAsItsFirstRecordWasMade) {
+  constexpr int kDraws = 4000;
+  Generate::SetRandomState(7);
+  std::string listings, games;
+  for (int i = 1; i <= kDraws; ++i) {
+    Generate::NewPosition();
+    LineList lines;
+    Generate::FillText(lines);
+    for (const std::string& line : lines) listings += line + "\n";
+    const auto arrangement = Generate::CurrentArrangement().value();
+    for (const std::string& line : Generate::StartPgn(arrangement, {"?", std::to_string(i)}))
+      games += line + "\n";
+    games += "\n";
+  }
+  const std::string count = std::to_string(kDraws);
+  EXPECT_EQ(Out({"--seed", "7", "-n", count, "-f", "listing"}), listings);
+  EXPECT_EQ(Out({"--seed", "7", "-n", count, "-f", "pgn"}), games);
+}
+
 std::int64_t MillisecondOfDay() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() % 86'400'000;
@@ -191,6 +215,32 @@ TEST(HelpAndVersion, ExitZeroOnStandardOutput) {
             0u);
   EXPECT_NE(version.out.find(quorvale::kCopyright), std::string::npos);
   EXPECT_NE(version.out.find("MIT licence"), std::string::npos);
+  // Where an install keeps the licence's text: no install has a file named LICENSE.
+  EXPECT_NE(version.out.find("share/doc/quorvale/copyright under the install prefix"),
+            std::string::npos);
+  EXPECT_NE(version.out.find("LICENSE.txt beside the Windows programs"), std::string::npos);
+}
+
+// Every option's description starts in one column, also where the option and its value
+// are too long to leave room before it: then the description starts on the next line.
+TEST(HelpAndVersion, TheOptionsDescriptionsStartInOneColumn) {
+  constexpr std::size_t kColumn = 23;
+  std::istringstream help(RunPositions({"--help"}).out);
+  int options = 0;
+  for (std::string line; std::getline(help, line) && line != "Examples:";) {
+    if (line.rfind("  -", 0) != 0 && line.rfind("      --", 0) != 0) {
+      // A description's further line: in the column, or the format names' list right of it.
+      if (line.rfind(" ", 0) == 0) {
+        EXPECT_GE(line.find_first_not_of(' '), kColumn) << line;
+      }
+      continue;
+    }
+    ++options;
+    const std::size_t gap = line.find("  ", line.find('-'));
+    if (gap == std::string::npos) continue;  // the description on the next line
+    EXPECT_EQ(line.find_first_not_of(' ', gap), kColumn) << line;
+  }
+  EXPECT_EQ(options, 12);
 }
 
 }  // namespace

@@ -261,29 +261,15 @@ TEST(SvgSheets, AllNineHundredAndSixtyStaySmall) {
   ExpectWellFormed({dir / "all.svg"});
 }
 
-// --help, the manual page and bash's completion (run as bash runs it on Tab) offer
-// every format, svg among them.
-TEST(SvgSheets, HelpManualPageAndCompletionListEveryFormat) {
+// --help and the manual page offer every format, svg among them (the completion's own
+// suite offers it on Tab).
+TEST(SvgSheets, HelpAndManualPageListEveryFormat) {
   const std::string help = Svg({"--help"});
   const std::string manual = ReadFileBytes(std::string(kSource) + "/data/quorvale-positions.6.in");
-  const auto completed = RunThroughSh(
-      {"bash", "-c",
-       "source \"$0\"; for cur in '' --format=; do COMP_WORDS=(quorvale-positions --format "
-       "\"$cur\"); [ -z \"$cur\" ] || COMP_WORDS=(quorvale-positions \"$cur\"); "
-       "COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _quorvale_positions; echo \"${COMPREPLY[*]}\"; "
-       "done",
-       std::string(kSource) + "/data/quorvale-positions.bash"},
-      {});
-  ASSERT_EQ(completed.code, 0) << completed.err;
-  const auto offered = positions_test::Lines(completed.out);
-  ASSERT_EQ(offered.size(), 2u) << completed.out;
   for (const std::string format :
        {"listing", "diagram", "number", "arrangement", "fen", "epd", "pgn", "svg"}) {
     EXPECT_NE(help.find("  " + format + "  "), std::string::npos) << format;
     EXPECT_NE(manual.find(".B " + format + "\n"), std::string::npos) << format;
-    EXPECT_NE((" " + offered[0] + " ").find(" " + format + " "), std::string::npos) << format;
-    EXPECT_NE((" " + offered[1] + " ").find(" --format=" + format + " "), std::string::npos)
-        << format;
   }
 }
 

@@ -560,7 +560,8 @@ TEST_F(MainWindowTest, CopyPgnPutsTheGameOfTheShownPositionWithCrLfAfterEveryLin
 }
 
 // "Open on lichess.org": the analysis board's address with the FEN, its blanks written
-// as underscores; without a browser the box says so and nothing else changes.
+// as underscores; without a browser the address goes on the clipboard, the box says so
+// and nothing else changes.
 TEST_F(MainWindowTest, OpenOnLichessHandsTheAnalysisAddressToTheBrowser) {
   TfrmMain& form = CreateOn(Font::Present, kRNBQKBNR);
   const LineList shown = form.reDiagram->Lines();
@@ -571,13 +572,34 @@ TEST_F(MainWindowTest, OpenOnLichessHandsTheAnalysisAddressToTheBrowser) {
                                      "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR_w_KQkq_-_0_1"});
   EXPECT_TRUE(ErrorBoxes().empty());
 
+  const std::string address =
+      "https://lichess.org/analysis/chess960/"
+      "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR_w_KQkq_-_0_1";
+  fake_kit::desktop().no_browser = true;
+  OpenMenuAndFind(form, "Open on &lichess.org").Click();
+  EXPECT_EQ(ErrorBoxes(), (std::vector<fake_kit::ErrorBox>{
+                              {"Quorvale", "Cannot open the web browser.\r\n" + address +
+                                               "\r\nThe address is on the clipboard: paste "
+                                               "it into a web browser."}}));
+  EXPECT_EQ(fake_kit::desktop().browsed.size(), 1u);
+  EXPECT_EQ(fake_kit::desktop().clipboard, address);
+  EXPECT_EQ(Generate::CurrentArrangement(), "RNBQKBNR");
+  ExpectView(form, View::Diagram);
+  EXPECT_EQ(form.reDiagram->Lines(), shown);
+}
+
+// Neither a browser nor the clipboard: the box says only what failed, as before there
+// was an address to give, and the clipboard keeps what it had.
+TEST_F(MainWindowTest, OpenOnLichessWithNoBrowserAndAHeldClipboardSaysOnlyTheFirstLine) {
+  TfrmMain& form = CreateOn(Font::Present, kRNBQKBNR);
+  const LineList shown = form.reDiagram->Lines();
+  fake_kit::desktop().clipboard = "earlier";
+  fake_kit::desktop().clipboard_held = true;
   fake_kit::desktop().no_browser = true;
   OpenMenuAndFind(form, "Open on &lichess.org").Click();
   EXPECT_EQ(ErrorBoxes(),
             (std::vector<fake_kit::ErrorBox>{{"Quorvale", "Cannot open the web browser."}}));
-  EXPECT_EQ(fake_kit::desktop().browsed.size(), 1u);
   EXPECT_EQ(fake_kit::desktop().clipboard, "earlier");
-  EXPECT_EQ(Generate::CurrentArrangement(), "RNBQKBNR");
   ExpectView(form, View::Diagram);
   EXPECT_EQ(form.reDiagram->Lines(), shown);
 }

@@ -89,6 +89,8 @@ TEST(CurrentArrangement, EveryDrawHasANumberAndEveryNumberIsDrawnTwice) {
   ForEachDrawSequence([&](const std::vector<std::int32_t>&) {
     const int n = Generate::CurrentNumber();
     ASSERT_GE(n, 0);
+    // Read off the piece files, it must be the number of the arrangement they spell.
+    ASSERT_EQ(n, Generate::CurrentArrangement().value().Number());
     ++times[static_cast<std::size_t>(n)];
   });
   EXPECT_TRUE(std::all_of(times.begin(), times.end(), [](int t) { return t == 2; }));

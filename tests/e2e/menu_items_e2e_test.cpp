@@ -46,21 +46,26 @@ TEST(Lichess, TheAnalysisAddressGoesToTheFirstUrlHandlerOnPath) {
   EXPECT_EQ(session.ExitCode(), 0);
 }
 
-// With no handler at all (no xdg-open or browser on PATH, no BROWSER), the error box
-// says so, as the clipboard's box does, and the window goes on as it was.
-TEST(Lichess, WithNoHandlerTheBoxSaysSoAndNothingChanges) {
+// With no handler at all (no xdg-open or browser on PATH, no BROWSER), the address
+// goes on the clipboard as text and the box says so, in the title and icon of the
+// clipboard's box; the window goes on as it was.
+TEST(Lichess, WithNoHandlerTheAddressIsOnTheClipboardAndTheBoxSaysSo) {
   TempDir empty;
   Session session({}, Session::Font::Present, {"PATH=" + empty.path().string()}, kBrowserVariables);
   ASSERT_FALSE(session.WaitForMainWindow().empty());
   const std::string shown = session.CopiedText();
+  const std::string address = ExpectedLichessAddress(ShownArrangement(CrLfLines(shown)));
   const std::string menu = OpenMenuFromFocus(session.window(), MenuBy::RightClick);
   ASSERT_FALSE(menu.empty());
   ASSERT_TRUE(ChooseWithKeys(menu, kChooseLichess));
   const std::string box = WaitForWindow("Quorvale", 30s);
   ASSERT_FALSE(box.empty()) << "no error box";
-  // The box's Ctrl+C copies its text.
+  EXPECT_EQ(WaitForText(address, kClipboard), address);
+  // The box's Ctrl+C copies its text: its lines.
   PressKey(box, "ctrl+c");
-  EXPECT_EQ(WaitForChange(shown, kClipboard), "Cannot open the web browser.\n");
+  EXPECT_EQ(WaitForChange(address, kClipboard),
+            "Cannot open the web browser.\n" + address +
+                "\nThe address is on the clipboard: paste it into a web browser.\n");
   PressKey(box, "Return");
   ASSERT_TRUE(WaitFor([] { return !WindowShown("Quorvale"); }, 10s)) << "the box stayed";
   EXPECT_EQ(session.CopiedText(), shown);

@@ -104,7 +104,9 @@ class Win32EntryDialogTest : public Win32WindowFixture {
       if (HWND dialog = FindWindowA("#32770", "Go to position")) EndDialog(dialog, IDCANCEL);
     });
     return platform::ShowEntryDialog(
-        *Main::frmMain, {"Go to position", "Position number (0 to 959):"}, text, check);
+        *Main::frmMain,
+        {"Go to position", "Position number (0 to 959):", "Enter a whole number from 0 to 959."},
+        text, check);
   }
 };
 

@@ -2,12 +2,15 @@
 // driven with keys, and the error box when no browser can be started. What the window
 // accepts is the core suite's; here only how the backend shows it.
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -16,6 +19,8 @@
 #include "../support/temp_dir.h"
 #include "platform/kit/desktop.h"
 #include "platform/kit/entry_dialog.h"
+#include "position/notation.h"
+#include "position/numbering.h"
 #include "window_fixture.h"
 
 namespace {
@@ -48,8 +53,10 @@ bool UseDialog(platform::Form& owner, const std::string& text, const platform::E
   const LoopDeadline deadline("the dialog", [] {
     if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
   });
-  return platform::ShowEntryDialog(owner, {"Go to position", "Position number (0 to 959):"}, text,
-                                   check);
+  return platform::ShowEntryDialog(
+      owner,
+      {"Go to position", "Position number (0 to 959):", "Enter a whole number from 0 to 959."},
+      text, check);
 }
 
 // Refuses everything but "42".
@@ -103,10 +110,16 @@ TEST_F(WindowTest, TheEntryDialogShowsTheRefusalAndClosesOnAnAcceptedReturn) {
       },
       [](QDialog& dialog) {
         auto* entry = dialog.findChild<QLineEdit*>();
+        const QSize size = dialog.size();
         Type(entry, "960");  // replaces the selection
         Press(entry, Qt::Key_Return);
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(MessageLine(dialog)->text().toStdString(), "Enter a whole number from 0 to 959.");
+        QLabel* message = MessageLine(dialog);
+        EXPECT_EQ(message->text().toStdString(), "Enter a whole number from 0 to 959.");
+        // Laid out for the message from the start: the same size, the whole line shown.
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.size(), size);
+        EXPECT_GE(message->width(), message->fontMetrics().horizontalAdvance(message->text()));
         EXPECT_EQ(entry->selectedText().toStdString(), "960");  // selected again
         Type(entry, "42");
         Press(entry, Qt::Key_Return);
@@ -139,7 +152,7 @@ TEST_F(WindowTest, TheEntryDialogsCancelAndCloseBoxAcceptNothing) {
 }
 
 // No URL handler at all: the box has the title and icon of "Cannot open clipboard.",
-// the error box of every failing handler.
+// the error box of every failing handler, and its lines in lines of their own.
 TEST_F(WindowTest, OpenOnLichessWithNoBrowserShowsTheErrorBox) {
   Main::TfrmMain& form = Create(Font::Missing);
   TempDir empty;
@@ -151,7 +164,12 @@ TEST_F(WindowTest, OpenOnLichessWithNoBrowserShowsTheErrorBox) {
   form.miOpenLichess->Click();
   setenv("PATH", path.c_str(), 1);
   EXPECT_EQ(catcher.Title(), "Quorvale");
-  EXPECT_EQ(catcher.Text(), "Cannot open the web browser.");
+  std::string address = "https://lichess.org/analysis/chess960/" +
+                        Generate::StartFen(Generate::CurrentArrangement().value());
+  std::replace(address.begin(), address.end(), ' ', '_');
+  EXPECT_EQ(catcher.Text(), "Cannot open the web browser.\n" + address +
+                                "\nThe address is on the clipboard: paste it into a web browser.");
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), address);
   EXPECT_EQ(catcher.Icon(), QMessageBox::Critical);
 }
 

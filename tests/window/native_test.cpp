@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include "window_fixture.h"
 
@@ -42,6 +44,32 @@ TEST_F(WindowTest, ReturnEnterAndSpaceClickTheButtonTheyReach) {
     EXPECT_FALSE(button->native().widget->isDefault());
 }
 
+// The diagram view's ten lines are taller than the box, so it could scroll: Space, as
+// in a read-only Windows edit control, leaves it at its top line, where the arrows move
+// it line by line and Page Down a page.
+TEST_F(WindowTest, SpaceInTheReadOnlyBoxLeavesItsViewWhereTheArrowsAndPageDownScroll) {
+  Main::TfrmMain& form = Create(Font::Present);
+  form.Show();  // the box's page is known once it is laid out on the screen
+  QApplication::processEvents();
+  QPlainTextEdit* box = form.reDiagram->native().widget;
+  const QScrollBar* bar = box->verticalScrollBar();
+  ASSERT_GT(bar->pageStep(), 0);
+  ASSERT_GT(bar->maximum(), 0) << "the box has nothing to scroll";
+  ASSERT_EQ(bar->value(), 0);
+  for (Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+    Press(box, Qt::Key_Space, modifiers);
+    EXPECT_EQ(bar->value(), 0);
+  }
+  Press(box, Qt::Key_Down);
+  EXPECT_EQ(bar->value(), 1);
+  Press(box, Qt::Key_Space);
+  EXPECT_EQ(bar->value(), 1);
+  Press(box, Qt::Key_Up);
+  EXPECT_EQ(bar->value(), 0);
+  Press(box, Qt::Key_PageDown);
+  EXPECT_EQ(bar->value(), std::min(bar->pageStep(), bar->maximum()));
+}
+
 TEST_F(WindowTest, ADisabledButtonTakesNoReturn) {
   Main::TfrmMain& form = Create(Font::Missing);  // the switch is disabled
   Press(form.btnSwitch->native().widget, Qt::Key_Return);
@@ -78,14 +106,15 @@ TEST_F(WindowTest, TheWindowCarriesTheProgramsIcon) {
   EXPECT_EQ(image.pixelColor(14, 14), QColor(0x0A, 0x24, 0x6A));  // a dark square
 }
 
-// At 16 and 32 px the icon is the small drawing, whose squares lie on whole pixels:
+// At 16, 24 and 32 px the icon is a small drawing, whose squares lie on whole pixels:
 // within the squares' reach every pixel is the board's yellow or a square's blue, where
-// the full drawing's "960" would blend them into a smudge.
+// the full drawing's "960" would blend them into a smudge, and the 16 px drawing's
+// squares at 24 px would blend at their edges.
 TEST_F(WindowTest, TheSmallIconsAreCrisp) {
   Main::TfrmMain& form = Create(Font::Missing);
   const QIcon icon = form.native().widget->windowIcon();
   const QColor yellow(0xFF, 0xFF, 0x00), blue(0x0A, 0x24, 0x6A);
-  for (int size : {16, 32}) {
+  for (int size : {16, 24, 32}) {
     SCOPED_TRACE(size);
     const QImage image = icon.pixmap(size, size).toImage();
     ASSERT_EQ(image.width(), size);

@@ -46,18 +46,36 @@ TEST_F(WineTest, LichessAddressGoesThroughTheShellToTheHostsUrlHandler) {
 }
 
 // With the prefix's handlers of web addresses taken out of its registry, the shell
-// starts nothing: the error box says so, as the clipboard's box does, and the window
-// goes on as it was.
-TEST_F(WineTest, LichessWithNoHandlerShowsTheBoxAndNothingChanges) {
+// starts nothing: the address goes on the clipboard as CF_TEXT and the box says so, as
+// the clipboard's box does; with the clipboard held by another program too, the box
+// says only its first line and the clipboard keeps what it had. The window goes on as
+// it was.
+TEST_F(WineTest, LichessWithNoHandlerPutsTheAddressOnTheClipboardAndTheBoxSaysSo) {
   RunningExe program(WinePrefix::Font::Missing);
   ASSERT_FALSE(program.window().empty());
   for (const char* scheme : {"http", "https"})
     program.wine().Wine({"reg", "delete", std::string("HKLM\\Software\\Classes\\") + scheme, "/f"});
   const std::string shown = program.CopiedText();
-  const std::string menu = OpenMenuFromFocus(program.window(), MenuBy::ShiftF10);
+  const std::string address = ExpectedLichessAddress(ShownArrangement(CrLfLines(shown)));
+  std::string menu = OpenMenuFromFocus(program.window(), MenuBy::ShiftF10);
+  ASSERT_FALSE(menu.empty());
+  ASSERT_TRUE(ChooseWithKeys(menu, kChooseLichess));
+  EXPECT_EQ(program.wine().AnsweredBox("Quorvale"),
+            "Cannot open the web browser.\r\n" + address +
+                "\r\nThe address is on the clipboard: paste it into a web browser.");
+  EXPECT_EQ(program.wine().ClipboardBytes(), address);
+
+  EXPECT_EQ(program.CopiedText(), shown);
+  const std::filesystem::path release = program.wine().dir() / "release";
+  pid_t holder = 0;
+  ASSERT_TRUE(program.wine().HoldClipboard(release, &holder))
+      << "the helper does not hold the clipboard";
+  menu = OpenMenuFromFocus(program.window(), MenuBy::ShiftF10);
   ASSERT_FALSE(menu.empty());
   ASSERT_TRUE(ChooseWithKeys(menu, kChooseLichess));
   EXPECT_EQ(program.wine().AnsweredBox("Quorvale"), "Cannot open the web browser.");
+  WriteFileBytes(release, "");
+  EXPECT_EQ(WaitExit(holder, 30s), 0);
   EXPECT_EQ(program.wine().ClipboardBytes(), shown);
   EXPECT_EQ(program.CopiedText(), shown);
   ClickButton(program.window(), Main::layout::kExitButton);

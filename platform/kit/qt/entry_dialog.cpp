@@ -41,9 +41,12 @@ bool ShowEntryDialog(Form& owner, const EntryDialogStyle& style, const std::stri
   layout->addWidget(message);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  // The message line keeps its room while empty, so the dialog does not grow under
-  // the user's pointer when a message appears.
-  message->setMinimumHeight(message->fontMetrics().height());
+  // The message line keeps its room, empty or not, and no text the label takes
+  // changes the layout: the dialog keeps its size from the start, and its buttons stay
+  // under the user's pointer when a message appears.
+  message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  message->setMinimumSize(message->fontMetrics().horizontalAdvance(Latin1(style.longest_message)),
+                          message->fontMetrics().height());
   QWidget::setTabOrder(entry, ok);
   QWidget::setTabOrder(ok, cancel);
 

@@ -8,8 +8,12 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <algorithm>
 
 #include "platform/kit/application.h"
@@ -158,10 +162,38 @@ void QtPushButton::keyPressEvent(QKeyEvent* event) {
   QPushButton::keyPressEvent(event);
 }
 
+void QtPushButton::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) setFocus(Qt::MouseFocusReason);
+  QPushButton::mousePressEvent(event);
+}
+
+void QtPushButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  const bool focused = option.state & QStyle::State_HasFocus;
+  option.state &= ~QStyle::State_HasFocus;  // the frame below instead of the style's
+  painter.drawControl(QStyle::CE_PushButton, option);
+  if (!focused) return;
+  QPen dotted(palette().color(QPalette::ButtonText), 0);  // one device pixel, unscaled
+  dotted.setDashPattern({1, 1});
+  painter.setPen(dotted);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(rect().adjusted(3, 3, -4, -4));
+}
+
+void QtMemoBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space) {
+    event->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
 // Memo
 
 Memo::Memo(Form& owner, const MemoStyle& style) : native_(new Native{nullptr}) {
-  auto* box = new QPlainTextEdit(owner.native().widget);
+  auto* box = new QtMemoBox(owner.native().widget);
   native_->widget = box;
   Place(box, style.bounds);
   box->setReadOnly(style.read_only);
@@ -222,7 +254,8 @@ Button::Button(Form& owner, const ButtonStyle& style) : native_(new Native{nullp
   Place(button, style.bounds);
   button->setAutoDefault(false);
   button->setDefault(false);
-  button->setFocusPolicy(Qt::StrongFocus);
+  // Tab gives it the focus, and a left click, as the button itself sees to.
+  button->setFocusPolicy(Qt::TabFocus);
   button->raise();  // above the text box it overlaps
   QObject::connect(button, &QPushButton::clicked, [this] { Clicked(); });
 }

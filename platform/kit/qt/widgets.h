@@ -28,11 +28,28 @@ class QtFormWidget : public QWidget {
   bool centre_with_frame_ = false;
 };
 
-// A push button that Return and Enter click while it has the focus, as Space does, as
-// the focused button of a Windows dialog does. It is still no default button.
+// A push button as a Windows one: Return and Enter click it while it has the focus, as
+// Space does (it is still no default button); only the left mouse button gives it the
+// focus, so that a right click leaves a later Return or Space where it was; and its
+// focus shows as a dotted frame in the button's text colour whenever it has it, from
+// the window's first showing on, where the toolkit's style shows a thin line in the
+// highlight colour only after a Tab, which the yellow box around the buttons swallows.
 class QtPushButton : public QPushButton {
  public:
   using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A read-only Windows edit control does nothing with Space, where the toolkit's scrolls
+// the box a page down and takes the diagram's top line out of view. The wheel, the
+// page keys and the arrows scroll it as before.
+class QtMemoBox : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
