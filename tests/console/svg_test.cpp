@@ -231,6 +231,13 @@ TEST(SvgSheets, NineRoundsMakeOneA4PageWithTheirCaptions) {
   const auto pdf = RunThroughSh({"rsvg-convert", "-f", "pdf", (dir / "rounds.svg").string()}, {});
   EXPECT_EQ(pdf.code, 0) << pdf.err;
   EXPECT_EQ(pdf.out.rfind("%PDF-", 0), 0u);
+  EXPECT_EQ(Count(pdf.out, "/Type /Page\n") + Count(pdf.out, "/Type /Page "), 1);
+  // Printing many as the README says: several documents, one PDF with a page each.
+  const auto pages = RunThroughSh(
+      {"rsvg-convert", "-f", "pdf", (dir / "rounds.svg").string(), (dir / "rounds.svg").string()},
+      {});
+  EXPECT_EQ(pages.code, 0) << pages.err;
+  EXPECT_EQ(Count(pages.out, "/Type /Page\n") + Count(pages.out, "/Type /Page "), 2);
 
   // The boards stand three a row in order: the ninth's squares at the bottom right.
   const Picture picture = RenderSvg(dir / "rounds.svg", 3 * 400 + 2 * 20, 3 * 432 + 2 * 20);
