@@ -1,12 +1,11 @@
 #include "console/output.h"
 
-#include "platform/os/file_io.h"
 #include "platform/os/standard_output.h"
 
 namespace positions {
 
 int StandardSink::Write(const char* bytes, std::size_t count) {
-  return platform::file_io::WriteAll(
+  return platform::WriteStandard(
       stream_ == Stream::Output ? platform::StandardOutput() : platform::StandardError(), bytes,
       count);
 }

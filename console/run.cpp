@@ -27,10 +27,11 @@ std::string Native(std::string_view text) {
   return native;
 }
 
-// A message; when even standard error cannot take it there is no one left to tell.
-void WriteText(Sink& err, std::string_view text) {
+// A message; returns the sink's error. When even standard error cannot take a message
+// there is no one left to tell.
+int WriteText(Sink& err, std::string_view text) {
   const std::string native = Native(text);
-  err.Write(native.data(), native.size());
+  return err.Write(native.data(), native.size());
 }
 
 // Draws until the position is not barred: rejecting a draw keeps every allowed
@@ -45,7 +46,9 @@ void DrawAllowed(const Options& options, std::vector<bool>& barred) {
   }
 }
 
-void WritePositions(const Options& options, RecordWriter& writer, const Output& output, Sink& err) {
+// Returns the error of the seed's line: the seed is output the user asked for, and
+// positions that no one can repeat are not written.
+int WritePositions(const Options& options, RecordWriter& writer, const Output& output, Sink& err) {
   const auto write_number = [&](int n) {
     Generate::SetPosition(Generate::ArrangementOfNumber(n).value());  // numbers are checked
     writer.WriteCurrent();
@@ -53,23 +56,25 @@ void WritePositions(const Options& options, RecordWriter& writer, const Output& 
   switch (options.source) {
     case Source::Numbers:
       for (const int n : options.numbers) {
-        if (output.Error() != 0) return;
+        if (output.Error() != 0) return 0;
         write_number(n);
       }
-      return;
+      return 0;
     case Source::All:
       for (int n = 0; n < Generate::kArrangementCount; ++n) {
-        if (output.Error() != 0) return;
+        if (output.Error() != 0) return 0;
         if (!options.excluded[static_cast<std::size_t>(n)]) write_number(n);
       }
-      return;
+      return 0;
     case Source::Random: {
       if (options.seed)
         Generate::SetRandomState(*options.seed);
       else
         Generate::SeedFromClock();
-      if (options.print_seed)
-        WriteText(err, "seed " + std::to_string(Generate::RandomState()) + "\n");
+      if (options.print_seed) {
+        const int error = WriteText(err, "seed " + std::to_string(Generate::RandomState()) + "\n");
+        if (error != 0) return error;
+      }
       // Numbering a draw costs more than the draw: only done when something is barred.
       const bool filtered =
           options.distinct || PositionsLeft(options) < Generate::kArrangementCount;
@@ -81,32 +86,43 @@ void WritePositions(const Options& options, RecordWriter& writer, const Output& 
           Generate::NewPosition();
         writer.WriteCurrent();
       }
-      return;
+      return 0;
     }
   }
+  return 0;
+}
+
+int Refuse(std::string_view line, Sink& err) {
+  WriteText(err, std::string(kProgram) + ": " + std::string(line) + "\nTry '" +
+                     std::string(kProgram) + " --help'.\n");
+  return 2;
 }
 
 }  // namespace
+
+int RefuseNonUnicode(int position, Sink& err) {
+  return Refuse("argument " + std::to_string(position) +
+                    " is no Unicode text: it holds an unpaired surrogate",
+                err);
+}
 
 int Run(const std::vector<std::string>& arguments, Sink& out, Sink& err) {
   Options options;
   try {
     options = ParseOptions(arguments);
   } catch (const UsageError& refused) {
-    WriteText(err, std::string(kProgram) + ": " + refused.what() + "\nTry '" +
-                       std::string(kProgram) + " --help'.\n");
-    return 2;
+    return Refuse(refused.what(), err);
   }
   Output output(out);
   if (options.help || options.version) {
     output.Buffer() = Native(options.help ? kHelp : VersionText());
   } else {
     RecordWriter writer(options, output);
-    WritePositions(options, writer, output, err);
+    if (WritePositions(options, writer, output, err) != 0) return 1;
     writer.Finish();
   }
   output.Flush();
-  if (output.Error() == 0 || platform::IsBrokenPipe(output.Error())) return 0;
+  if (output.Error() == 0 || platform::EndsQuietly(output.Error())) return 0;
   WriteText(err, std::string(kProgram) +
                      ": write error: " + platform::SystemErrorText(output.Error()) + "\n");
   return 1;

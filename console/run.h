@@ -12,4 +12,8 @@ namespace positions {
 
 int Run(const std::vector<std::string>& arguments, Sink& out, Sink& err);
 
+// The usage error of a command line whose argument `position` (from 1) is no Unicode
+// text; returns its exit code, 2.
+int RefuseNonUnicode(int position, Sink& err);
+
 }  // namespace positions

@@ -1,5 +1,7 @@
 #include "platform/os/command_line.h"
 
+#include "platform/os/unicode.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #endif
@@ -41,6 +43,17 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
     words.push_back(std::move(word));
   }
 }
+
+std::optional<std::string> ArgumentUtf8(const char* word) {
+  return std::string(word);
+}
+
+#ifdef _WIN32
+std::optional<std::string> ArgumentUtf8(const wchar_t* word) {
+  static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows' wide characters are UTF-16");
+  return Utf8FromUtf16(reinterpret_cast<const char16_t*>(word));
+}
+#endif
 
 std::string UpperCaseAscii(std::string text) {
   for (char& c : text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,14 @@ std::vector<std::string> SplitCommandLine(std::string_view command_line);
 // non-empty word after the program's own counts, as an empty quoted pair would be
 // skipped on Windows.
 std::string FirstArgument(int argc, char** argv);
+
+// One word of a console program's command line as UTF-8. On Linux it is the bytes as
+// given; on Windows it comes from the UTF-16 that wmain receives (the C runtime's own
+// splitting), and is nothing when it holds an unpaired surrogate, no Unicode text.
+std::optional<std::string> ArgumentUtf8(const char* word);
+#ifdef _WIN32
+std::optional<std::string> ArgumentUtf8(const wchar_t* word);
+#endif
 
 // Letters a to z become A to Z; every other byte stays as it is.
 std::string UpperCaseAscii(std::string text);

@@ -1,6 +1,6 @@
-#include <cerrno>
 #include <cstring>
 
+#include "platform/os/file_io.h"
 #include "platform/os/standard_output.h"
 
 namespace platform {
@@ -15,8 +15,12 @@ std::intptr_t StandardError() {
   return 2;
 }
 
-bool IsBrokenPipe(int os_error) {
-  return os_error == EPIPE;
+bool EndsQuietly(int) {
+  return false;
+}
+
+int WriteStandard(std::intptr_t handle, const char* bytes, std::size_t count) {
+  return file_io::WriteAll(handle, bytes, count);
 }
 
 std::string SystemErrorText(int os_error) {

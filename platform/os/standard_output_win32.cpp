@@ -1,6 +1,8 @@
 #include <windows.h>
 
+#include "platform/os/file_io.h"
 #include "platform/os/standard_output.h"
+#include "platform/os/unicode.h"
 
 namespace platform {
 
@@ -16,9 +18,33 @@ std::intptr_t StandardError() {
 
 // Windows says ERROR_NO_DATA for a pipe whose reader closed it; Wine says
 // ERROR_PIPE_NOT_CONNECTED, and ERROR_BROKEN_PIPE is the same end seen from the reader.
-bool IsBrokenPipe(int os_error) {
+bool EndsQuietly(int os_error) {
   return os_error == ERROR_NO_DATA || os_error == ERROR_PIPE_NOT_CONNECTED ||
          os_error == ERROR_BROKEN_PIPE;
+}
+
+// A console takes characters, not bytes: WriteFile would show the UTF-8 in the
+// console's code page. Files and pipes get the bytes as they are. The console gets its
+// characters in pieces, as older consoles refuse one write of more than about 64 KB,
+// and no piece ends inside a surrogate pair.
+int WriteStandard(std::intptr_t handle, const char* bytes, std::size_t count) {
+  const auto console = reinterpret_cast<HANDLE>(handle);
+  DWORD mode = 0;
+  if (!::GetConsoleMode(console, &mode)) return file_io::WriteAll(handle, bytes, count);
+  constexpr std::size_t kPiece = 8192;
+  const std::u16string text = Utf16FromUtf8(std::string_view(bytes, count));
+  const auto* units = reinterpret_cast<const wchar_t*>(text.data());
+  for (std::size_t left = text.size(); left > 0;) {
+    std::size_t piece = left < kPiece ? left : kPiece;
+    if (piece < left && units[piece - 1] >= 0xD800 && units[piece - 1] <= 0xDBFF) --piece;
+    DWORD written = 0;
+    if (!::WriteConsoleW(console, units, static_cast<DWORD>(piece), &written, nullptr))
+      return static_cast<int>(::GetLastError());
+    if (written == 0) return ERROR_WRITE_FAULT;
+    units += written;
+    left -= written;
+  }
+  return 0;
 }
 
 std::string SystemErrorText(int os_error) {

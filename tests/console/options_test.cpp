@@ -55,6 +55,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "-f takes number, arrangement, fen, epd, pgn, listing, diagram or svg, not 'FEN'"},
         Refused{{"-f", "SVG"},
                 "-f takes number, arrangement, fen, epd, pgn, listing, diagram or svg, not 'SVG'"},
+        // Only ASCII digits are digits, and only the ASCII hyphen-minus begins an option.
+        Refused{{"--count", "\xEF\xBC\x95"},
+                "--count takes a whole number from 1 to 4294967295, not '\xEF\xBC\x95'"},
+        Refused{{"--number", "\xD9\xA5\xD9\xA1\xD9\xA8"},
+                "--number takes position numbers from 0 to 959, separated by commas, not "
+                "'\xD9\xA5\xD9\xA1\xD9\xA8'"},
+        Refused{{"\xEF\xBC\x8Dn", "3"},
+                "unexpected argument '\xEF\xBC\x8Dn': the program takes options only"},
+        Refused{{"\xE2\x80\x90\xE2\x80\x90"
+                 "count",
+                 "2"},
+                "unexpected argument '\xE2\x80\x90\xE2\x80\x90"
+                "count': the program takes options only"},
         Refused{{"--cou", "5"}, "unknown option '--cou'"}, Refused{{"-x"}, "unknown option '-x'"},
         Refused{{"-hn5"}, "unknown option '-hn5'"}, Refused{{"--all=yes"}, "--all takes no value"},
         Refused{{"518"}, "unexpected argument '518': the program takes options only"},

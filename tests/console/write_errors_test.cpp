@@ -41,20 +41,60 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 // A reader that goes away ends the program as it ends the system's own filters: by
-// SIGPIPE, with no message, however much was still to come. Where SIGPIPE was ignored
-// before the start, it is no write error either.
-TEST(ReaderGoesAway, EndsTheProgramWithoutAMessage) {
-  const std::vector<std::string> endless = {"-n", "4294967295", "-f", "fen"};
-  const auto killed = RunPositions(endless, "| head -c 100 >/dev/null");
+// SIGPIPE, with no message, however much was still to come.
+TEST(ReaderGoesAway, EndsTheProgramBySigpipeWithoutAMessage) {
+  const auto killed = RunPositions({"-n", "4294967295", "-f", "fen"}, "| head -c 100 >/dev/null");
   EXPECT_EQ(killed.code, 128 + SIGPIPE);
   EXPECT_EQ(killed.err, "");
-  const auto ignored = RunPositions(endless, "| head -c 100 >/dev/null", "trap '' PIPE");
-  EXPECT_EQ(ignored.code, 0);
-  EXPECT_EQ(ignored.err, "");
   // A sheet goes the same way, its document left unfinished.
   const auto sheet = RunPositions({"-n", "4294967295", "-f", "svg"}, "| head -c 100 >/dev/null");
   EXPECT_EQ(sheet.code, 128 + SIGPIPE);
   EXPECT_EQ(sheet.err, "");
+}
+
+// Where the parent ignored SIGPIPE (some process managers and language runtimes do)
+// or blocked it, the write fails with EPIPE instead, and that is a write error as
+// `seq` and `yes` say it. The program is started as such a parent starts it: SIGPIPE
+// ignored or blocked, then exec.
+TEST(ReaderGoesAway, WithSigpipeIgnoredOrBlockedIsAWriteError) {
+  const std::vector<std::string> starters[] = {
+      {"sh", "-c", "trap '' PIPE; exec \"$0\" \"$@\""},
+      {"perl", "-e",
+       "use POSIX; sigprocmask(SIG_BLOCK, POSIX::SigSet->new(SIGPIPE)) or die; exec @ARGV"},
+  };
+  for (const std::vector<std::string>& starter : starters) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"-n", "4294967295", "-f", "fen"}, {"--all", "-f", "pgn"}}) {
+      SCOPED_TRACE(starter[0] + " " + arguments[0]);
+      std::vector<std::string> program = starter;
+      program.push_back(e2e::Binary());
+      const auto ran = positions_test::RunThroughSh(program, arguments, "| head -c 100 >/dev/null");
+      EXPECT_EQ(ran.err,
+                std::string("quorvale-positions: write error: ") + std::strerror(EPIPE) + "\n");
+      EXPECT_EQ(ran.code, 1);
+    }
+  }
+}
+
+// The seed of --print-seed is output the user asked for: when standard error cannot
+// take it (full, or closed) that is a write error, with no one left to tell, and no
+// position is written that could not be drawn again.
+TEST(PrintSeed, WithStandardErrorFailingExits1AndWritesNothing) {
+  for (const char* err_to : {"2>/dev/full", "2>&-"}) {
+    SCOPED_TRACE(err_to);
+    const auto ran = positions_test::RunThroughSh(
+        {"sh", "-c", std::string("exec \"$0\" \"$@\" ") + err_to, e2e::Binary()},
+        {"--print-seed", "-n", "3", "-f", "fen"});
+    EXPECT_EQ(ran.code, 1);
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(ran.err, "");
+  }
+  // And with standard error fine, the seed comes first and repeats the run.
+  const auto ran = RunPositions({"--print-seed", "-n", "3", "-f", "fen"});
+  ASSERT_EQ(ran.code, 0);
+  ASSERT_EQ(ran.err.rfind("seed ", 0), 0u) << ran.err;
+  const std::string seed = ran.err.substr(5, ran.err.size() - 6);
+  EXPECT_EQ(RunPositions({"--seed", seed, "-n", "3", "-f", "fen"}).out, ran.out);
 }
 
 }  // namespace

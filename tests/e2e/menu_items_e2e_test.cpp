@@ -35,6 +35,15 @@ INSTANTIATE_TEST_SUITE_P(Menu, GoToDialog, testing::ValuesIn(kMenuWalks),
                            return walk.param.name;
                          });
 
+// Pasted with a real Ctrl+V from the X clipboard, which xclip holds as UTF-8.
+TEST(GoToDialogPaste, LineBreaksBecomeBlanksAndAFullwidthNumberIsRefused) {
+  Session session({});
+  ASSERT_FALSE(session.WaitForMainWindow().empty());
+  ExpectPastedEntriesAreJudgedAsTyped(session, SetClipboardText);
+  session.Click(Main::layout::kExitButton);
+  EXPECT_EQ(session.ExitCode(), 0);
+}
+
 TEST(Lichess, TheAnalysisAddressGoesToTheFirstUrlHandlerOnPath) {
   TempDir handler_dir;
   WriteStandInUrlHandler(handler_dir.path());

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -118,6 +119,42 @@ inline void ExpectBadEntriesChangeNothing(RunningWindow& program, const Clipboar
   Keys({"Return"});
   ASSERT_TRUE(DialogClosed());
   EXPECT_EQ(ShownArrangement(CrLfLines(program.CopiedText())), Generate::ArrangementOfNumber(0));
+}
+
+// What a paste puts in the dialog is judged as typed text, the same on both builds:
+// each line break a blank, a fullwidth number no number. Each entry is put on the
+// clipboard by `set_clipboard` (UTF-8), pasted with Ctrl+V over the selected number,
+// and Return pressed. The position before is 7, which none of them could be taken for.
+inline void ExpectPastedEntriesAreJudgedAsTyped(
+    RunningWindow& program, const std::function<void(const std::string&)>& set_clipboard) {
+  struct Pasted {
+    const char* text;
+    int taken;  // the number then shown, or -1 when refused
+  } const entries[] = {
+      {"312\n", 312},                                // copied from a terminal, with its newline
+      {"\r\n400\r\n", 400},                          // a line of a Windows text, with its line ends
+      {"312\n400", -1},                              // two numbers on two lines
+      {"\xEF\xBC\x93\xEF\xBC\x91\xEF\xBC\x92", -1},  // fullwidth 312
+  };
+  ASSERT_TRUE(GoTo(program, 7));
+  for (const Pasted& pasted : entries) {
+    SCOPED_TRACE(std::string("pasted \"") + pasted.text + "\"");
+    const std::string shown = program.CopiedText();
+    set_clipboard(pasted.text);
+    ASSERT_FALSE(OpenGoToDialog(program.window(), MenuBy::RightClick).empty());
+    // A refused entry keeps the dialog open, for Escape; one taken closes it, and the
+    // Escape then goes to the main window, which does nothing with it.
+    Keys({"ctrl+v", "Return"});
+    if (pasted.taken < 0) Keys({"Escape"});
+    ASSERT_TRUE(DialogClosed());
+    const std::string after = program.CopiedText();
+    if (pasted.taken < 0) {
+      EXPECT_EQ(after, shown);
+    } else {
+      EXPECT_EQ(ShownArrangement(CrLfLines(after)), Generate::ArrangementOfNumber(pasted.taken));
+      ASSERT_TRUE(GoTo(program, 7));
+    }
+  }
 }
 
 // Escape, the Cancel button (reached by Tab twice from the entry: entry, OK, Cancel)

@@ -160,6 +160,61 @@ TEST_F(Win32EntryDialogTest, ShowsTheRefusalAndClosesOnAnAcceptedReturn) {
   EXPECT_EQ(checked, (std::vector<std::string>{"960", "42"}));
 }
 
+// Makes `text` the clipboard's only content, as CF_UNICODETEXT.
+bool SetClipboard(const std::wstring& text) {
+  if (!OpenClipboard(nullptr)) return false;
+  EmptyClipboard();
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  bool set = false;
+  if (memory != nullptr) {
+    CopyMemory(GlobalLock(memory), text.c_str(), bytes);
+    GlobalUnlock(memory);
+    set = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    if (!set) GlobalFree(memory);
+  }
+  CloseClipboard();
+  return set;
+}
+
+// What is pasted reaches the check as the same UTF-8 the Qt build hands it: each line
+// break a blank (the edit control alone would keep what comes before the first), and
+// a fullwidth number as what it is, which no ANSI reading may turn into digits. The
+// paste is Ctrl+V as the edit control gets it from the keyboard, the character 0x16,
+// into the selected "518".
+TEST_F(Win32EntryDialogTest, APasteReachesTheCheckWithLineBreaksAsBlanksAndInUnicode) {
+  Create(Font::Missing);
+  struct Case {
+    const wchar_t* clipboard;
+    std::string entry;
+  } cases[] = {
+      {L"312\n", "312 "},
+      {L"312\r\n", "312  "},
+      {L"\n312", " 312"},
+      {L"312\r\n400", "312  400"},
+      {L"\uFF13\uFF11\uFF12", "\xEF\xBC\x93\xEF\xBC\x91\xEF\xBC\x92"},
+      {L"Z\u00FCrich \u2654", "Z\xC3\xBCrich \xE2\x99\x94"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    std::vector<std::string> checked;
+    bool set = false;
+    {
+      DialogUser user([&](const Parts& parts) {
+        set = SetClipboard(c.clipboard);
+        PostMessageW(parts.entry, WM_CHAR, 0x16, 0);
+        Post(parts.entry, VK_RETURN);
+      });
+      EXPECT_TRUE(Show("518", [&checked](const std::string& entry) {
+        checked.push_back(entry);
+        return std::string();
+      }));
+    }
+    EXPECT_TRUE(set);
+    EXPECT_EQ(checked, std::vector<std::string>{c.entry});
+  }
+}
+
 TEST_F(Win32EntryDialogTest, CancelAndTheCloseBoxAcceptNothing) {
   Create(Font::Missing);
   for (bool close_box : {false, true}) {

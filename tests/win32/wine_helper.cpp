@@ -2,9 +2,18 @@
 // quorvale.exe, in the same Wine prefix, to do what only a Windows program can:
 //   wine_helper launch         start the command line in QUORVALE_COMMAND_LINE exactly as
 //                              written, wait, and exit with its exit code
+//   wine_helper launchw EXE HEX
+//                              start EXE with the UTF-16 command line tail HEX (four hex
+//                              digits a unit, so unpaired surrogates too) on this
+//                              program's standard handles, wait, exit with its exit code
+//   wine_helper launchcp CP EXE HEX
+//                              the same, after setting the console's output code page
+//                              to CP
 //   wine_helper cliphold FILE  hold the clipboard open until FILE exists
 //   wine_helper clipread       print the clipboard's CF_TEXT bytes in hex, NUL included
 //   wine_helper clipset TEXT   make TEXT the clipboard's only content, as CF_TEXT
+//   wine_helper clipsetw HEX   make the UTF-16 text HEX (as launchw's) the clipboard's
+//                              only content, as CF_UNICODETEXT
 //   wine_helper clipseq        print the clipboard's sequence number
 //   wine_helper boxtext TITLE  print the text of the message box with that title
 //   wine_helper filehold FILE RELEASE READY
@@ -18,6 +27,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -90,6 +100,55 @@ int SetClipboard(const char* text) {
   }
   CloseClipboard();
   return memory != nullptr ? 0 : 3;
+}
+
+std::wstring FromHexUnits(const char* hex) {
+  std::wstring text;
+  for (const char* at = hex; std::strlen(at) >= 4; at += 4)
+    text += static_cast<wchar_t>(std::stoul(std::string(at, 4), nullptr, 16));
+  return text;
+}
+
+// The words of a command line as wmain gets them, even those that no ANSI or UTF-8
+// command line can carry.
+int LaunchWide(const char* exe, const char* hex, UINT code_page = 0) {
+  if (code_page != 0 && !SetConsoleOutputCP(code_page)) return 5;
+  const std::string path = exe;
+  std::wstring command_line = L"\"" + std::wstring(path.begin(), path.end()) + L"\" ";
+  command_line += FromHexUnits(hex);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+  startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                      &startup, &process))
+    return 3;
+  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD code = 4;
+  GetExitCodeProcess(process.hProcess, &code);
+  return static_cast<int>(code);
+}
+
+int SetClipboardWide(const char* hex) {
+  const std::wstring text = FromHexUnits(hex);
+  if (!OpenClipboard(nullptr)) return 1;
+  EmptyClipboard();
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  int status = 2;
+  if (memory != nullptr) {
+    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+    GlobalUnlock(memory);
+    if (SetClipboardData(CF_UNICODETEXT, memory) != nullptr)
+      status = 0;
+    else
+      GlobalFree(memory);
+  }
+  CloseClipboard();
+  return status;
 }
 
 int BoxText(const char* title) {
@@ -192,6 +251,10 @@ int main(int argc, char** argv) {
   if (verb == "cliphold" && argc > 2) return HoldClipboard(argv[2]);
   if (verb == "clipread") return ReadClipboard();
   if (verb == "clipset" && argc > 2) return SetClipboard(argv[2]);
+  if (verb == "launchw" && argc > 3) return LaunchWide(argv[2], argv[3]);
+  if (verb == "launchcp" && argc > 4)
+    return LaunchWide(argv[3], argv[4], static_cast<UINT>(std::atoi(argv[2])));
+  if (verb == "clipsetw" && argc > 2) return SetClipboardWide(argv[2]);
   if (verb == "boxtext" && argc > 2) return BoxText(argv[2]);
   if (verb == "filehold" && argc > 4) return HoldFile(argv[2], argv[3], argv[4]);
   if (verb == "clipseq") {

@@ -128,6 +128,44 @@ TEST_F(WindowTest, TheEntryDialogShowsTheRefusalAndClosesOnAnAcceptedReturn) {
   EXPECT_EQ(checked, (std::vector<std::string>{"960", "42"}));
 }
 
+// A paste turns each line break into a blank, as the Win32 build's does, so that a
+// number copied with its newline is taken and two lines are refused. Pasted with the
+// real Ctrl+V key into the selected entry, and through the entry's own paste.
+TEST_F(WindowTest, TheEntryDialogPastesLineBreaksAsBlanks) {
+  Main::TfrmMain& form = Create(Font::Missing);
+  struct Case {
+    QString clipboard;
+    std::string entry;  // what OK hands the check
+  } cases[] = {
+      {"312\n", "312 "},       {"312\r\n", "312  "},  {"\n312", " 312"},
+      {"312\n400", "312 400"}, {"\r1\r2\n", " 1 2 "},
+  };
+  for (const Case& c : cases) {
+    for (bool by_key : {true, false}) {
+      SCOPED_TRACE(c.entry + (by_key ? " by Ctrl+V" : " by paste()"));
+      QGuiApplication::clipboard()->setText(c.clipboard);
+      std::vector<std::string> checked;
+      UseDialog(
+          form, "518",
+          [&checked](const std::string& entry) {
+            checked.push_back(entry);
+            return std::string();
+          },
+          [by_key](QDialog& dialog) {
+            auto* entry = dialog.findChild<QLineEdit*>();
+            if (by_key) {
+              QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+              QApplication::sendEvent(entry, &press);
+            } else {
+              entry->paste();
+            }
+            Press(entry, Qt::Key_Return);
+          });
+      EXPECT_EQ(checked, std::vector<std::string>{c.entry});
+    }
+  }
+}
+
 TEST_F(WindowTest, TheEntryDialogsCancelAndCloseBoxAcceptNothing) {
   Main::TfrmMain& form = Create(Font::Missing);
   for (bool close_box : {false, true}) {

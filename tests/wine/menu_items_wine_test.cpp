@@ -33,6 +33,18 @@ INSTANTIATE_TEST_SUITE_P(Menu, WineGoToDialog, testing::ValuesIn(kMenuWalks),
                            return walk.param.name;
                          });
 
+// Pasted with a real Ctrl+V from the Windows clipboard's Unicode text: the entry, a
+// Unicode window, hands the check the fullwidth digits as they are, which an ANSI
+// one would have best-fitted to 312.
+TEST_F(WineTest, GoToDialogPasteTurnsLineBreaksIntoBlanksAndRefusesAFullwidthNumber) {
+  RunningExe program(WinePrefix::Font::Missing);
+  ASSERT_FALSE(program.window().empty());
+  ExpectPastedEntriesAreJudgedAsTyped(
+      program, [&program](const std::string& text) { program.wine().SetClipboardUnicode(text); });
+  ClickButton(program.window(), Main::layout::kExitButton);
+  EXPECT_EQ(WaitExit(program.pid(), 30s), 0);
+}
+
 // Wine's handler of web addresses, winebrowser, starts the host's xdg-open from the
 // program's PATH: the stand-in there records the address.
 TEST_F(WineTest, LichessAddressGoesThroughTheShellToTheHostsUrlHandler) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../console/run_program.h"
+#include "platform/os/unicode.h"
 #include "wine_prefix.h"
 
 namespace {
@@ -66,6 +67,104 @@ TEST_F(PositionsExe, RefusesABadCommandLineWithExit2AndNoOutput) {
   EXPECT_EQ(ran.err,
             "quorvale-positions: --count takes a whole number from 1 to 4294967295, not 'abc'\r\n"
             "Try 'quorvale-positions --help'.\r\n");
+}
+
+// The words as Windows hands them to wmain, UTF-16, from a helper that starts the
+// program with exactly that command line: one quoted word each.
+Ran WindowsWide(WinePrefix& prefix, const std::vector<std::u16string>& words) {
+  std::u16string tail;
+  for (const std::u16string& word : words) tail += (tail.empty() ? u"\"" : u" \"") + word + u"\"";
+  return positions_test::RunThroughSh(
+      prefix.InPrefix("wine",
+                      {WinePrefix::HelperExe(), "launchw",
+                       "Z:" + Required("QUORVALE_WINDOWS_BUILD") + "/quorvale-positions.exe",
+                       wine::HexUnits(tail)}),
+      {});
+}
+
+// Unicode words give the Linux build's result byte for byte, what it writes and what
+// it says: fullwidth digits and Unicode hyphens are no digits and no options on
+// either, and --event text and the words a message quotes are the same UTF-8 in files
+// whatever the code page.
+TEST_F(PositionsExe, UnicodeWordsGiveTheLinuxBuildsResultByteForByte) {
+  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+           {"--count", "\xEF\xBC\x95"},                        // fullwidth 5
+           {"-n", "3", "--seed", "\xEF\xBC\x91\xEF\xBC\x92"},  // fullwidth 12
+           {"\xEF\xBC\x8Dn", "3"},                             // fullwidth hyphen-minus
+           {"\xE2\x80\x90\xE2\x80\x90"
+            "count",
+            "2"},                                                 // hyphens, U+2010
+           {"\xE2\x88\x92n", "2"},                                // minus sign
+           {"--format", "\xEF\xBD\x86\xEF\xBD\x85\xEF\xBD\x8E"},  // fullwidth fen
+           {"--number", "518,312", "-f", "pgn", "--event", "Z\xC3\xBCrich \xE2\x99\x94"},
+           {"--number", "0", "-f", "pgn", "--event",
+            "\xE6\x9D\xB1\xE4\xBA\xAC \xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0 "
+            "\xF0\x9F\x98\x80"},  // Tokyo, Moscow, and a character beyond 16 bits
+       }) {
+    SCOPED_TRACE(arguments[0] + " " + arguments[1]);
+    std::vector<std::u16string> words;
+    for (const std::string& word : arguments) words.push_back(platform::Utf16FromUtf8(word));
+    const Ran windows = WindowsWide(prefix_, words);
+    const Ran linux_ran = positions_test::RunThroughSh(
+        {Required("QUORVALE_WINDOWS_BUILD") + "/tests/quorvale-positions"}, arguments);
+    EXPECT_EQ(windows.code, linux_ran.code);
+    EXPECT_EQ(windows.out, CrLf(linux_ran.out));
+    EXPECT_EQ(windows.err, CrLf(linux_ran.err));
+  }
+  // And through wine's own command line, which it makes from the UTF-8 words.
+  const Ran direct = Windows({"--count", "\xEF\xBC\x95"});
+  EXPECT_EQ(direct.code, 2);
+  EXPECT_EQ(direct.err,
+            "quorvale-positions: --count takes a whole number from 1 to 4294967295, not "
+            "'\xEF\xBC\x95'\r\nTry 'quorvale-positions --help'.\r\n");
+}
+
+// Onto a console the text goes as characters, not as bytes in the console's code
+// page: here Wine's console on a UTF-8 terminal that `script` gives it, its output
+// code page set to 437 as a Western console's is. The terminal then shows the same
+// UTF-8 as the Linux program writes: the --event text on standard output, the quoted
+// words of a message on standard error.
+TEST_F(PositionsExe, OntoAConsoleTheTextShowsAsCharacters) {
+  const auto shown = [&](const std::vector<std::string>& words) {
+    std::u16string tail;
+    for (const std::string& word : words)
+      tail += (tail.empty() ? u"\"" : u" \"") + platform::Utf16FromUtf8(word) + u"\"";
+    const std::string command = "wine '" + WinePrefix::HelperExe() +
+                                "' launchcp 437 'Z:" + Required("QUORVALE_WINDOWS_BUILD") +
+                                "/quorvale-positions.exe' " + wine::HexUnits(tail);
+    return e2e::Output(
+        prefix_.InPrefix("env", {"LC_ALL=C.UTF-8", "script", "-qec", command, "/dev/null"}),
+        nullptr, true);
+  };
+  const std::string event = "Z\xC3\xBCrich \xE2\x99\x94 \xE6\x9D\xB1\xE4\xBA\xAC";
+  const std::string pgn = shown({"--number", "1", "-f", "pgn", "--event", event});
+  EXPECT_NE(pgn.find("[Event \"" + event + "\"]"), std::string::npos) << pgn;
+  const std::string refused = shown({"--count", "\xEF\xBC\x95"});
+  EXPECT_NE(refused.find("not '\xEF\xBC\x95'"), std::string::npos) << refused;
+}
+
+// An unpaired surrogate can only come from Windows: no Unicode text, a usage error.
+TEST_F(PositionsExe, AnUnpairedSurrogateIsAUsageError) {
+  const Ran ran = WindowsWide(prefix_, {u"--number", u"1", u"--event", u"a\xD800"});
+  EXPECT_EQ(ran.code, 2);
+  EXPECT_EQ(ran.out, "");
+  EXPECT_EQ(ran.err,
+            "quorvale-positions: argument 4 is no Unicode text: it holds an unpaired surrogate\r\n"
+            "Try 'quorvale-positions --help'.\r\n");
+}
+
+// --print-seed with standard error failing: exit 1 and no positions, as on Linux.
+TEST_F(PositionsExe, PrintSeedWithStandardErrorFailingExits1AndWritesNothing) {
+  for (const char* err_to : {"2>/dev/full", "2>&-"}) {
+    SCOPED_TRACE(err_to);
+    const Ran ran = positions_test::RunThroughSh(
+        {"sh", "-c", std::string("exec \"$0\" \"$@\" ") + err_to, "env",
+         "WINEPREFIX=" + prefix_.prefix().string(), "WINEDEBUG=-all", "wine",
+         Required("QUORVALE_WINDOWS_BUILD") + "/quorvale-positions.exe"},
+        {"--print-seed", "-n", "3"});
+    EXPECT_EQ(ran.code, 1);
+    EXPECT_EQ(ran.out, "");
+  }
 }
 
 // On Windows a reader that goes away ends the program quietly with exit code 0, as

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -17,6 +18,7 @@
 #include "../e2e/window_scenarios.h"
 #include "../e2e/x11.h"
 #include "../support/temp_dir.h"
+#include "platform/os/unicode.h"
 #include "window/frm_main_layout.h"
 
 namespace wine {
@@ -33,6 +35,18 @@ inline std::string FromHex(const std::string& hex) {
 inline std::string Required(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? value : "";
+}
+
+// UTF-16 text as the Windows helper's launchw and clipsetw take it: four hex digits a
+// unit.
+inline std::string HexUnits(const std::u16string& text) {
+  std::string hex;
+  char unit[5];
+  for (const char16_t c : text) {
+    std::snprintf(unit, sizeof unit, "%04X", static_cast<unsigned>(c));
+    hex += unit;
+  }
+  return hex;
 }
 
 // One Wine prefix of its own, with or without the diagram font's file in its Fonts.
@@ -131,6 +145,11 @@ class WinePrefix {
     bytes.pop_back();
     return bytes;
   }
+  // Makes the UTF-8 text the clipboard's only content, as CF_UNICODETEXT.
+  void SetClipboardUnicode(const std::string& text) {
+    Helper({"clipsetw", HexUnits(platform::Utf16FromUtf8(text))});
+  }
+
   std::string BoxText(const std::string& title) { return FromHex(Helper({"boxtext", title})); }
 
   // Waits for the program's message box titled `title`, answers it with Return and
@@ -168,6 +187,7 @@ class WinePrefix {
 
   const TempDir& dir() const { return dir_; }
   static std::string Exe() { return Required("QUORVALE_WINDOWS_BUILD") + "/quorvale.exe"; }
+  static std::string HelperExe() { return Helper(); }
 
  private:
   void WineServer(const char* flag) { e2e::Output(InPrefix("wineserver", {flag})); }

@@ -6,11 +6,30 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include "platform/kit/qt/latin1.h"
 #include "platform/kit/qt/widgets.h"
 
 namespace platform {
+namespace {
+
+// A one-line entry keeps the line breaks of what is pasted or dropped into it, where
+// Windows' would keep only what comes before the first one: a number copied from a
+// terminal with its newline would be refused here and taken there. Each CR and LF
+// becomes a blank instead, on both builds, so that both judge the same text. A
+// validator sees every change to the text, whichever way it came in.
+class LineBreaksAsBlanks : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    input.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    input.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return Acceptable;
+  }
+};
+
+}  // namespace
 
 // A QDialog of the form's widget: Qt centres it on the form, keeps it above it and
 // gives the focus back to the form's focused widget when it closes. The buttons are
@@ -25,6 +44,7 @@ bool ShowEntryDialog(Form& owner, const EntryDialogStyle& style, const std::stri
 
   auto* prompt = new QLabel(Latin1(style.prompt), &dialog);
   auto* entry = new QLineEdit(Latin1(text), &dialog);
+  entry->setValidator(new LineBreaksAsBlanks(entry));
   auto* message = new QLabel(&dialog);
   message->setTextFormat(Qt::PlainText);
   auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);

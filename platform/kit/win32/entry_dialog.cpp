@@ -2,10 +2,13 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <string>
 #include <vector>
 
 #include "platform/kit/win32/widgets.h"
+#include "platform/os/unicode.h"
 
 namespace platform {
 namespace {
@@ -19,7 +22,7 @@ constexpr WORD kButton = 0x80, kEdit = 0x81, kStatic = 0x82;
 // A dialog template in memory, so that the kit needs no resource script of the
 // program's: DLGTEMPLATE and its DLGITEMTEMPLATEs with the variable-length parts
 // after each, in units of the dialog's font. Strings are left empty and set once the
-// dialog exists, from the program's single-byte texts.
+// dialog exists, from the program's texts.
 class DialogTemplate {
  public:
   DialogTemplate(DWORD style, short width, short height, const wchar_t* font, WORD points) {
@@ -66,9 +69,62 @@ struct Dialog {
   HWND owner;
 };
 
+// The dialog is a Unicode window: an ANSI one would turn what it cannot map (a
+// fullwidth digit) into a look-alike before the program reads it. The program's texts
+// are UTF-8.
+std::wstring Wide(const std::string& text) {
+  const std::u16string units = Utf16FromUtf8(text);
+  return std::wstring(units.begin(), units.end());
+}
+
+void SetText(HWND window, const std::string& text) {
+  SetWindowTextW(window, Wide(text).c_str());
+}
+
+// The entry's text as UTF-8; an unpaired surrogate, which no UTF-8 carries, reads as
+// U+FFFD, which no check takes for a digit.
+std::string EntryText(HWND entry) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(entry)) + 1, L'\0');
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(entry, text.data(), static_cast<int>(text.size()))));
+  return Utf8FromUtf16(std::u16string(text.begin(), text.end())).value_or("\xEF\xBF\xBD");
+}
+
+// The clipboard's text, "" when it has none or another program holds it.
+std::wstring ClipboardText(HWND window) {
+  if (!OpenClipboard(window)) return L"";
+  std::wstring text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = units;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+// The one-line edit control keeps only what comes before the first line break of a
+// paste; the Qt build's entry keeps it all. Each CR and LF becomes a blank instead, on
+// both builds, so that both judge the same text: "312" copied with its newline is
+// taken, "312" and "400" on two lines is refused.
+LRESULT CALLBACK EntryProc(HWND entry, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                           DWORD_PTR) {
+  if (message == WM_PASTE) {
+    std::wstring text = ClipboardText(entry);
+    for (wchar_t& c : text)
+      if (c == L'\r' || c == L'\n') c = L' ';
+    if (!text.empty())
+      SendMessageW(entry, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+    return 0;
+  }
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(entry, EntryProc, 0);
+  return DefSubclassProc(entry, message, wparam, lparam);
+}
+
 void SelectEntry(HWND dialog) {
   HWND entry = GetDlgItem(dialog, kEntryId);
-  SendMessageA(entry, EM_SETSEL, 0, -1);
+  SendMessageW(entry, EM_SETSEL, 0, -1);
   SetFocus(entry);
 }
 
@@ -86,26 +142,27 @@ void CentreOnOwner(HWND dialog, HWND owner) {
 INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_INITDIALOG: {
-      SetWindowLongPtrA(dialog, DWLP_USER, lparam);
+      SetWindowLongPtrW(dialog, DWLP_USER, lparam);
       const Dialog& shown = *reinterpret_cast<const Dialog*>(lparam);
-      SetWindowTextA(dialog, shown.style.caption.c_str());
-      SetDlgItemTextA(dialog, kPromptId, shown.style.prompt.c_str());
-      SetDlgItemTextA(dialog, kEntryId, shown.text.c_str());
-      SetDlgItemTextA(dialog, IDOK, "OK");
-      SetDlgItemTextA(dialog, IDCANCEL, "Cancel");
+      SetText(dialog, shown.style.caption);
+      SetText(GetDlgItem(dialog, kPromptId), shown.style.prompt);
+      SetText(GetDlgItem(dialog, kEntryId), shown.text);
+      SetText(GetDlgItem(dialog, IDOK), "OK");
+      SetText(GetDlgItem(dialog, IDCANCEL), "Cancel");
+      SetWindowSubclass(GetDlgItem(dialog, kEntryId), EntryProc, 0, 0);
       CentreOnOwner(dialog, shown.owner);
       SelectEntry(dialog);
       return FALSE;  // the focus is set
     }
     case WM_COMMAND: {
-      const auto* shown = reinterpret_cast<const Dialog*>(GetWindowLongPtrA(dialog, DWLP_USER));
+      const auto* shown = reinterpret_cast<const Dialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
       if (shown == nullptr) break;
       if (LOWORD(wparam) == IDOK) {
-        const std::string problem = shown->check(WindowText(GetDlgItem(dialog, kEntryId)));
+        const std::string problem = shown->check(EntryText(GetDlgItem(dialog, kEntryId)));
         if (problem.empty()) {
           EndDialog(dialog, IDOK);
         } else {
-          SetDlgItemTextA(dialog, kMessageId, problem.c_str());
+          SetText(GetDlgItem(dialog, kMessageId), problem);
           SelectEntry(dialog);
         }
         return TRUE;
@@ -135,7 +192,7 @@ bool ShowEntryDialog(Form& owner, const EntryDialogStyle& style, const std::stri
   form.Add(BS_PUSHBUTTON | WS_TABSTOP, 103, 49, 50, 14, IDCANCEL, kButton);
   Dialog shown{style, text, check, owner.native().hwnd};
   const INT_PTR result =
-      DialogBoxIndirectParamA(GetModuleHandleA(nullptr), form.Get(), owner.native().hwnd,
+      DialogBoxIndirectParamW(GetModuleHandleW(nullptr), form.Get(), owner.native().hwnd,
                               DialogProc, reinterpret_cast<LPARAM>(&shown));
   return result == IDOK;
 }
