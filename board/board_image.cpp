@@ -1,21 +1,98 @@
 #include "board/board_image.h"
 
-// Placeholder until the piece drawing lands: the squares only.
-namespace Board {
+#include <algorithm>
+#include <array>
+#include <cmath>
 
-Image DrawBoard(const Generate::Arrangement&, int square) {
+#include "board/drawing.h"
+#include "board/glyphs.h"
+#include "board/outlines.h"
+#include "board/path_reader.h"
+#include "board/raster.h"
+
+namespace Board {
+namespace {
+
+// A piece's two layers at one square's size. The squares lie on whole pixels, so a
+// piece covers the same pixels on every square: each is rasterised once a picture.
+struct PieceCoverage {
+  Coverage edge;
+  Coverage fill;
+};
+
+Outline Read(const char* data) {
+  // The drawing's outlines are checked when the build reads them in, and the suites
+  // read every one; an empty shape is what a broken one would draw.
+  return ReadPath(data).value_or(Outline{});
+}
+
+std::array<PieceCoverage, 6> PieceCoverages(int square) {
+  const Transform scaled{static_cast<double>(square) / kSquareUnits, 0, 0};
+  std::array<PieceCoverage, 6> coverages;
+  for (std::size_t i = 0; i < kPieceOutlines.size(); ++i) {
+    coverages[i].edge = Rasterise(Read(kPieceOutlines[i].edge), scaled, square, square);
+    coverages[i].fill = Rasterise(Read(kPieceOutlines[i].fill), scaled, square, square);
+  }
+  return coverages;
+}
+
+int Pixels(double units, double scale) {
+  return static_cast<int>(std::lround(units * scale));
+}
+
+// Text centred on (x, middle) in units, drawn onto the image in the text colour.
+void PaintText(Image& image, std::string_view text, double x, double middle, double size,
+               double scale) {
+  const double left = x - TextWidth(text, size) / 2;
+  const Outline outline = TextOutline(text, left, middle + size / 2, size);
+  // Only the band the text is in is rasterised, not the whole picture.
+  const int top = std::max(0, Pixels(middle - size, scale));
+  const int bottom = std::min(image.height, Pixels(middle + size, scale) + 1);
+  const Coverage coverage =
+      Rasterise(outline, {scale, 0, -static_cast<double>(top)}, image.width, bottom - top);
+  Paint(image, coverage, 0, top, kText);
+}
+
+}  // namespace
+
+Image DrawBoard(const Generate::Arrangement& arrangement, int square) {
+  square = std::max(square, 1);  // a picture of no pixels would be no picture
+  const double scale = static_cast<double>(square) / kSquareUnits;
   Image image;
-  image.width = 8 * square;
-  image.height = 8 * square;
+  image.width = Pixels(kPictureWidth, scale);
+  image.height = Pixels(kPictureHeight, scale);
   image.rgb.resize(static_cast<std::size_t>(image.width) * image.height * 3);
-  for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < image.width; ++x) {
-      const bool dark = (x / square + (7 - y / square)) % 2 == 0;  // a1 dark
-      std::uint8_t* p = &image.rgb[(static_cast<std::size_t>(y) * image.width + x) * 3];
-      p[0] = dark ? 181 : 240;
-      p[1] = dark ? 136 : 217;
-      p[2] = dark ? 99 : 181;
+  FillRectangle(image, 0, 0, image.width, image.height, kBackground);
+
+  const int left = Pixels(kBoardLeft, scale);
+  const int top = Pixels(kBoardTop, scale);
+  const std::array<PieceCoverage, 6> pieces = PieceCoverages(square);
+  for (int rank = 8; rank >= 1; --rank)
+    for (int file = 0; file < 8; ++file) {
+      const int x = left + file * square;
+      const int y = top + (8 - rank) * square;
+      const bool dark = (file + rank) % 2 == 1;  // a1: file 0, rank 1
+      FillRectangle(image, x, y, square, square, dark ? kDarkSquare : kLightSquare);
+      std::optional<Piece> piece;
+      if (rank == 1 || rank == 8)
+        piece = PieceOfLetter(arrangement[static_cast<std::size_t>(file)]);
+      if (rank == 2 || rank == 7) piece = Piece::Pawn;
+      if (!piece) continue;
+      const PieceCoverage& drawn = pieces[static_cast<std::size_t>(*piece)];
+      const bool white = rank <= 2;
+      Paint(image, drawn.edge, x, y, white ? kWhiteEdge : kBlackEdge);
+      Paint(image, drawn.fill, x, y, white ? kWhiteFill : kBlackFill);
     }
+
+  for (int i = 0; i < 8; ++i) {
+    const char file_letter[] = {static_cast<char>('a' + i), 0};
+    const char rank_digit[] = {static_cast<char>('8' - i), 0};
+    const double middle = kBoardLeft + (i + 0.5) * kSquareUnits;
+    PaintText(image, file_letter, middle, kFileLettersMiddle, kCoordinateSize, scale);
+    PaintText(image, rank_digit, kRankDigitsMiddle, kBoardTop + middle - kBoardLeft,
+              kCoordinateSize, scale);
+  }
+  PaintText(image, Caption(arrangement), kPictureWidth / 2.0, kCaptionMiddle, kCaptionSize, scale);
   return image;
 }
 

@@ -44,6 +44,8 @@ How each is written:
                          fen          X-FEN
                          epd          the four EPD fields and id "N";
                          pgn          one game each, Round 1, 2, ...
+                         svg          one SVG document of board pictures,
+                                      three a row, to view or print
       --shredder       castling by the rooks' files (HAha), for fen, epd, pgn
       --event NAME     the Event tag of --format pgn (default ?)
   -h, --help           this help
@@ -55,6 +57,7 @@ Examples:
       --format pgn --event "Club championship"   # nine rounds, fixed in advance
   quorvale-positions --all --format epd > chess960.epd   # a book for engines
   quorvale-positions --number 312 --format diagram       # one position printed
+  quorvale-positions --count 9 --distinct --format svg > rounds.svg  # a sheet
 
 Exit status: 0 when all was written, 1 after a write error, 2 for a bad command line.
 )";

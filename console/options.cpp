@@ -38,7 +38,7 @@ constexpr const char* kWholeFrom0 = "a whole number from 0 to 4294967295";
 const std::string kNumbers = "position numbers from 0 to " +
                              std::to_string(Generate::kArrangementCount - 1) +
                              ", separated by commas";
-constexpr const char* kFormats = "number, arrangement, fen, epd, pgn, listing or diagram";
+constexpr const char* kFormats = "number, arrangement, fen, epd, pgn, listing, diagram or svg";
 
 const std::array<KnownOption, 12> kKnownOptions = {{
     {Id::Count, "count", 'n', kWholeFrom1},
@@ -55,7 +55,7 @@ const std::array<KnownOption, 12> kKnownOptions = {{
     {Id::Version, "version", 0, nullptr},
 }};
 
-constexpr std::array<std::pair<std::string_view, Format>, 7> kFormatNames = {{
+constexpr std::array<std::pair<std::string_view, Format>, 8> kFormatNames = {{
     {"number", Format::Number},
     {"arrangement", Format::Arrangement},
     {"fen", Format::Fen},
@@ -63,6 +63,7 @@ constexpr std::array<std::pair<std::string_view, Format>, 7> kFormatNames = {{
     {"pgn", Format::Pgn},
     {"listing", Format::Listing},
     {"diagram", Format::Diagram},
+    {"svg", Format::Svg},
 }};
 
 [[noreturn]] void Refuse(const std::string& line) {
@@ -179,6 +180,18 @@ void CheckCombinations(const Options& options, const std::vector<Id>& given) {
 
 int PositionsLeft(const Options& options) {
   return static_cast<int>(std::count(options.excluded.begin(), options.excluded.end(), false));
+}
+
+std::uint64_t RecordsToWrite(const Options& options) {
+  switch (options.source) {
+    case Source::Numbers:
+      return options.numbers.size();
+    case Source::All:
+      return static_cast<std::uint64_t>(PositionsLeft(options));
+    case Source::Random:
+      break;
+  }
+  return options.count;
 }
 
 Options ParseOptions(const std::vector<std::string>& arguments) {

@@ -14,7 +14,7 @@
 // refuses what it does not know instead of guessing.
 namespace positions {
 
-enum class Format { Number, Arrangement, Fen, Epd, Pgn, Listing, Diagram };
+enum class Format { Number, Arrangement, Fen, Epd, Pgn, Listing, Diagram, Svg };
 
 // Which positions: drawn by the generator, given by number, or all 960 in order.
 enum class Source { Random, Numbers, All };
@@ -46,5 +46,9 @@ Options ParseOptions(const std::vector<std::string>& arguments);
 
 // How many positions are not excluded.
 int PositionsLeft(const Options& options);
+
+// How many records the options ask for: a document that holds them all (--format svg)
+// states its size before the first.
+std::uint64_t RecordsToWrite(const Options& options);
 
 }  // namespace positions

@@ -47,6 +47,14 @@ RecordWriter::RecordWriter(const Options& options, Output& output)
       made_(options.format == Format::Listing ? 2 * Generate::kArrangementCount
                                               : Generate::kArrangementCount) {
   if (options_.format == Format::Pgn) pgn_head_ = PgnHead(options_);
+  if (options_.format == Format::Svg) sheet_.emplace(RecordsToWrite(options_), platform::kLineEnd);
+}
+
+void RecordWriter::Finish() {
+  if (sheet_ && records_ > 0) {
+    sheet_->AppendTail(output_.Buffer());
+    output_.Written();
+  }
 }
 
 std::string RecordWriter::Make() const {
@@ -96,6 +104,8 @@ std::string RecordWriter::Make() const {
       AppendLines(record, lines);
       break;
     }
+    case Format::Svg:
+      break;  // each board is written by WriteCurrent, in its place on the sheet
   }
   return record;
 }
@@ -130,6 +140,10 @@ void RecordWriter::WriteCurrent() {
       out += Made(number);
       break;
     }
+    case Format::Svg:
+      if (records_ == 1) sheet_->AppendHead(out);
+      sheet_->AppendBoard(out, Generate::CurrentArrangement().value(), records_ - 1);
+      break;
     default:
       out += Made(number);
       break;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "board/svg_sheet.h"
 #include "console/options.h"
 #include "console/output.h"
 
@@ -12,7 +14,9 @@
 // format. Each format has one text per position (a listing one per knight order, a PGN
 // game one around its round's number), so a record is made the first time its position
 // comes up and copied from then on: a million records cost a million copies, not a
-// million formattings, and a run of one record makes only that one.
+// million formattings, and a run of one record makes only that one. The SVG document
+// is the exception: its boards are written straight into the output, after its head
+// and before its tail, which are written once.
 namespace positions {
 
 class RecordWriter {
@@ -20,6 +24,8 @@ class RecordWriter {
   RecordWriter(const Options& options, Output& output);
 
   void WriteCurrent();
+  // After the last record: ends what runs across them (the SVG document's tail).
+  void Finish();
 
  private:
   // The record of the current position, made on first use; `key` names it.
@@ -38,7 +44,8 @@ class RecordWriter {
   std::uint64_t records_ = 0;
   std::vector<Span> made_;  // by key
   std::string arena_;
-  std::string pgn_head_;  // a game's lines before its round's number
+  std::string pgn_head_;                  // a game's lines before its round's number
+  std::optional<Board::SvgSheet> sheet_;  // --format svg only
 };
 
 }  // namespace positions

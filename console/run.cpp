@@ -108,6 +108,7 @@ int Run(const std::vector<std::string>& arguments, Sink& out, Sink& err) {
   } else {
     RecordWriter writer(options, output);
     if (WritePositions(options, writer, output, err) != 0) return 1;
+    writer.Finish();
   }
   output.Flush();
   if (output.Error() == 0 || platform::EndsQuietly(output.Error())) return 0;

@@ -1,6 +1,6 @@
 # bash completion for quorvale-positions
 _quorvale_positions() {
-  local cur prev split=false formats='listing diagram number arrangement fen epd pgn'
+  local cur prev split=false formats='listing diagram number arrangement fen epd pgn svg'
   cur="${COMP_WORDS[COMP_CWORD]}"
   prev="${COMP_WORDS[COMP_CWORD - 1]}"
   # bash splits at the "=" of COMP_WORDBREAKS: "--format=f" comes as the words

@@ -20,7 +20,7 @@ struct CompletionCase {
 };
 
 const std::vector<std::string> kFormats = {"listing", "diagram", "number", "arrangement",
-                                           "fen",     "epd",     "pgn"};
+                                           "fen",     "epd",     "pgn",    "svg"};
 
 // Runs the completion for the last of `words`, the word the cursor is in.
 std::vector<std::string> Complete(const std::vector<std::string>& words) {
@@ -52,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{"FormatEqualsF", {"quorvale-positions", "--format", "=", "f"}, {"fen"}},
         CompletionCase{
             "FormatEqualsP", {"quorvale-positions", "-n", "3", "--format", "=", "p"}, {"pgn"}},
+        CompletionCase{"FormatEqualsS", {"quorvale-positions", "--format", "=", "s"}, {"svg"}},
         CompletionCase{"FormatEqualsUnknown", {"quorvale-positions", "--format", "=", "x"}, {}},
         CompletionCase{"FormatThenWord", {"quorvale-positions", "--format", "e"}, {"epd"}},
         CompletionCase{"ShortFormatThenWord", {"quorvale-positions", "-f", "d"}, {"diagram"}},

@@ -49,10 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "--exclude takes position numbers from 0 to 959, separated by commas, not "
                 "'518,x'"},
         Refused{{"--format", "xml"},
-                "--format takes number, arrangement, fen, epd, pgn, listing or diagram, not "
+                "--format takes number, arrangement, fen, epd, pgn, listing, diagram or svg, not "
                 "'xml'"},
         Refused{{"-f", "FEN"},
-                "-f takes number, arrangement, fen, epd, pgn, listing or diagram, not 'FEN'"},
+                "-f takes number, arrangement, fen, epd, pgn, listing, diagram or svg, not 'FEN'"},
+        Refused{{"-f", "SVG"},
+                "-f takes number, arrangement, fen, epd, pgn, listing, diagram or svg, not 'SVG'"},
         // Only ASCII digits are digits, and only the ASCII hyphen-minus begins an option.
         Refused{{"--count", "\xEF\xBC\x95"},
                 "--count takes a whole number from 1 to 4294967295, not '\xEF\xBC\x95'"},
@@ -88,6 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "--event takes a name without control characters, not control characters"},
         Refused{{"--shredder", "--format", "number"},
                 "--shredder is for --format fen, epd or pgn only"},
+        Refused{{"--number", "312", "--format", "svg", "--shredder"},
+                "--shredder is for --format fen, epd or pgn only"},
+        Refused{{"--all", "--format=svg", "--event", "Club"}, "--event is for --format pgn only"},
         Refused{{"--distinct", "-n", "961"},
                 "--count with --distinct takes a whole number from 1 to 960 (the positions not "
                 "excluded), not '961'"},

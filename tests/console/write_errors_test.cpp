@@ -33,6 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         WriteFault{"FullDiskOneRecord", {"--number", "518"}, ">/dev/full", ENOSPC},
         WriteFault{"FullDiskManyBlocks", {"-n", "4294967295", "-f", "pgn"}, ">/dev/full", ENOSPC},
+        WriteFault{"FullDiskSvgSheet", {"--all", "-f", "svg"}, ">/dev/full", ENOSPC},
+        WriteFault{"ClosedOutputSvg", {"--number", "312", "-f", "svg"}, ">&-", EBADF},
         WriteFault{"FullDiskHelp", {"--help"}, ">/dev/full", ENOSPC},
         WriteFault{"ClosedOutput", {"--all"}, ">&-", EBADF},
         WriteFault{"ClosedOutputVersion", {"--version"}, ">&-", EBADF}),
@@ -44,6 +46,10 @@ TEST(ReaderGoesAway, EndsTheProgramBySigpipeWithoutAMessage) {
   const auto killed = RunPositions({"-n", "4294967295", "-f", "fen"}, "| head -c 100 >/dev/null");
   EXPECT_EQ(killed.code, 128 + SIGPIPE);
   EXPECT_EQ(killed.err, "");
+  // A sheet goes the same way, its document left unfinished.
+  const auto sheet = RunPositions({"-n", "4294967295", "-f", "svg"}, "| head -c 100 >/dev/null");
+  EXPECT_EQ(sheet.code, 128 + SIGPIPE);
+  EXPECT_EQ(sheet.err, "");
 }
 
 // Where the parent ignored SIGPIPE (some process managers and language runtimes do)

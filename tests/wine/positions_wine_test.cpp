@@ -49,6 +49,8 @@ TEST_F(PositionsExe, WritesTheLinuxBuildsBytesWithCrLfLineEnds) {
            {"-s", "7", "-n", "5", "-f", "diagram"},
            {"--all", "-f", "epd", "--shredder"},
            {"--number", "0,518,959", "-f", "number"},
+           {"--number", "312", "-f", "svg"},
+           {"-s", "7", "-n", "4", "-f", "svg"},
            {"--help"}}) {
     const Ran ran = Windows(arguments);
     EXPECT_EQ(ran.code, 0) << arguments[0];

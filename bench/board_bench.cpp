@@ -1,0 +1,51 @@
+// What the board pictures cost: DrawBoard, which the window's "Copy board picture"
+// runs while the user waits (aim: under 20 ms at 45 px a square), and all 960 as one
+// SVG sheet through quorvale-positions' own option reading, writer and output buffer,
+// into a sink that discards it.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "board/board_image.h"
+#include "console/output.h"
+#include "console/run.h"
+#include "position/numbering.h"
+
+namespace {
+
+class Discard : public positions::Sink {
+ public:
+  int Write(const char* bytes, std::size_t count) override {
+    benchmark::DoNotOptimize(bytes);
+    written += count;
+    return 0;
+  }
+  std::size_t written = 0;
+};
+
+// 96 dpi, 144 dpi and the largest the README shows.
+void BM_DrawBoard(benchmark::State& state) {
+  const Generate::Arrangement arrangement = Generate::ArrangementOfNumber(312).value();
+  for (auto _ : state) {
+    const Board::Image image = Board::DrawBoard(arrangement, static_cast<int>(state.range(0)));
+    benchmark::DoNotOptimize(image.rgb.data());
+  }
+}
+BENCHMARK(BM_DrawBoard)->Arg(45)->Arg(68)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_SvgAll960(benchmark::State& state) {
+  const std::vector<std::string> arguments = {"--all", "--format", "svg"};
+  std::size_t written = 0;
+  for (auto _ : state) {
+    Discard out, err;
+    if (positions::Run(arguments, out, err) != 0) state.SkipWithError("the run failed");
+    written = out.written;
+  }
+  state.counters["bytes"] = static_cast<double>(written);
+}
+BENCHMARK(BM_SvgAll960)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

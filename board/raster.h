@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "board/board_image.h"
+#include "board/outline.h"
+
+// A small filled-polygon rasteriser: how much of each pixel an outline covers, counted
+// on 4 × 4 samples a pixel, and that coverage laid onto an image in one colour. It is
+// ours so that both builds draw the same pixels, with the smoothing that neither GDI's
+// polygons nor Wine's GDI+ give.
+namespace Board {
+
+enum class FillRule { NonZero, EvenOdd };
+
+// From the drawing's units to pixels: scaled, then moved.
+struct Transform {
+  double scale = 1;
+  double dx = 0;
+  double dy = 0;
+};
+
+inline constexpr int kSamplesPerPixel = 16;
+
+// Rows from the top; each pixel holds how many of its 16 samples are inside, 0 to 16.
+struct Coverage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> samples;
+
+  int At(int x, int y) const { return samples[static_cast<std::size_t>(y) * width + x]; }
+};
+
+Coverage Rasterise(const Outline& outline, const Transform& transform, int width, int height,
+                   FillRule rule = FillRule::NonZero);
+
+struct Colour {
+  std::uint8_t red, green, blue;
+};
+
+// Lays `colour` over the image where `coverage` is, its top left pixel at (x, y),
+// blended by the share of samples covered; what falls outside the image is left out.
+void Paint(Image& image, const Coverage& coverage, int x, int y, Colour colour);
+
+// Fills a rectangle of whole pixels.
+void FillRectangle(Image& image, int x, int y, int width, int height, Colour colour);
+
+}  // namespace Board

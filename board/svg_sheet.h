@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "position/arrangement.h"
+
+// The board drawing as an SVG 1.1 document: one board, or a sheet of them three a row
+// in the order they come, for a browser, an office program or a printer. The pieces'
+// outlines, the squares and the coordinates are defined once at the head and every board
+// places them by reference, so all 960 stay small; the document is written in parts,
+// head, boards, tail, so that a long sheet never has to be held whole.
+namespace Board {
+
+class SvgSheet {
+ public:
+  // The document of `boards` boards, its lines ended by `line_end`.
+  SvgSheet(std::uint64_t boards, std::string_view line_end)
+      : boards_(boards), line_end_(line_end) {}
+
+  // Millimetres a unit of the drawing takes on paper: a board is 54 mm wide, so that a
+  // sheet of nine fits an A4 page with room to spare.
+  static constexpr double kMillimetresPerUnit = 0.15;
+  // Units between two boards of a sheet.
+  static constexpr int kGap = 20;
+  static constexpr int kColumns = 3;
+
+  void AppendHead(std::string& out) const;
+  // The board of the `index`th position written, from 0; on a sheet of more than one its
+  // caption names its round, index + 1.
+  void AppendBoard(std::string& out, const Generate::Arrangement& arrangement,
+                   std::uint64_t index) const;
+  void AppendTail(std::string& out) const;
+
+  // The document's size in units.
+  double Width() const;
+  double Height() const;
+
+ private:
+  std::uint64_t boards_;
+  std::string line_end_;
+};
+
+}  // namespace Board
