@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 extern char** environ;
 
@@ -223,15 +224,31 @@ std::string ReadAll(int fd) {
   return all;
 }
 
-std::string Output(const std::vector<std::string>& argv, int* exit_code, bool raw) {
+namespace {
+
+// Runs a helper to its end and returns what it printed on its standard output.
+std::string Run(Launch launch, int* exit_code, bool raw) {
   int output = -1;
-  const pid_t pid = StartWithOutput({.argv = argv}, &output);
+  const pid_t pid = StartWithOutput(std::move(launch), &output);
   if (pid < 0) return "";
   std::string out = ReadAll(output);
   int status = 0;
   waitpid(pid, &status, 0);
   if (exit_code != nullptr) *exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   if (!raw && !out.empty() && out.back() == '\n') out.pop_back();
+  return out;
+}
+
+}  // namespace
+
+std::string Output(const std::vector<std::string>& argv, int* exit_code, bool raw) {
+  return Run({.argv = argv}, exit_code, raw);
+}
+
+std::string OutputWithoutErrors(const std::vector<std::string>& argv, int* exit_code) {
+  const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  std::string out = Run({.argv = argv, .error = null}, exit_code, false);
+  if (null != -1) close(null);
   return out;
 }
 

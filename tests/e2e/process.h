@@ -89,6 +89,11 @@ std::string ReadAll(int fd);
 std::string Output(const std::vector<std::string>& argv, int* exit_code = nullptr,
                    bool raw = false);
 
+// Output, with the helper's standard error dropped: for the searches among the X
+// server's windows, which report each window that went while they looked (windows of
+// the program under test come and go), a failure of neither the test nor the program.
+std::string OutputWithoutErrors(const std::vector<std::string>& argv, int* exit_code = nullptr);
+
 // The binary under test.
 inline const char* Binary() {
   return QUORVALE_BINARY;
