@@ -124,10 +124,10 @@ pid_t Start(const Launch& launch) {
   const pid_t pid = fork();
   if (pid == 0) {
     // Only async-signal-safe calls from here on.
-    // A process must not outlive its test, hung or killed: it ends when the thread that
-    // started it does. The signal is the kernel's alone and no exec clears it, so the
-    // program meets nothing else of it. A test that ended before the call was made is
-    // seen by the parent having changed already.
+    // A process must not outlive its test, hung or killed: the kernel kills it when the
+    // thread that started it ends. The program meets nothing of that (no handler, no
+    // mask; its exec keeps the setting). Had the test ended before the call, the
+    // parent is no longer the test, and the child ends at once.
     if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != test) _exit(124);
     sigprocmask(SIG_SETMASK, &none, nullptr);
     sigaction(SIGPIPE, &by_default, nullptr);
