@@ -7,21 +7,31 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD:-$root/build}"
 "$root/tools/quiet-build" "$build" quorvale quorvale_window_start quorvale_bare_window \
   quorvale_layout
-eval "$("$build/quorvale_layout")"  # the buttons' positions: next_x, buttons_y, ...
+# The buttons' positions, read as data from the layout program's NAME=NUMBER lines.
+declare -A layout
+while IFS='=' read -r name value; do
+  [[ "$name" =~ ^[a-z_]+$ && "$value" =~ ^[0-9]+$ ]] || {
+    echo "window_bench: not a layout line: $name=$value" >&2
+    exit 1
+  }
+  layout[$name]="$value"
+done < <("$build/quorvale_layout")
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
 export HOME="$work" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
 
-# The script's $ are its own, for the inner bash; next_x and buttons_y come from the eval.
-# shellcheck disable=SC2016,SC2154
+# The measuring runs inside the private X server; the build folder and the button's
+# position are its arguments, never part of its text, so any checkout path works.
+# shellcheck disable=SC2016  # the script's $ are its own, for the inner bash
 "$root/tools/with-xvfb" bash -c '
   set -euo pipefail
-  "'"$build"'/bench/quorvale_window_start" "'"$build"'/quorvale" 20 \
-    "'"$build"'/bench/quorvale_bare_window" | tail -n 3
+  build="$1" next_x="$2" buttons_y="$3"
+  "$build/bench/quorvale_window_start" "$build/quorvale" 20 \
+    "$build/bench/quorvale_bare_window" | tail -n 3
 
-  "'"$build"'/quorvale" & pid=$!
+  "$build/quorvale" & pid=$!
   fail() { echo "window_bench: $1" >&2; kill $pid 2>/dev/null; exit 1; }
   win=""
   for _ in $(seq 200); do
@@ -45,11 +55,11 @@ export HOME="$work" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
   settle
   rss() { awk "/^$1:/ {print \$2}" /proc/$pid/status; }
   echo "after start:       VmRSS $(rss VmRSS) kB, VmHWM $(rss VmHWM) kB"
-  xdotool mousemove --window "$win" '"$next_x"' '"$buttons_y"'
+  xdotool mousemove --window "$win" "$next_x" "$buttons_y"
   for round in 1 2; do
     xdotool click --repeat 1000 --delay 1 1
     settle
     echo "after $((round * 1000)) clicks: VmRSS $(rss VmRSS) kB, VmHWM $(rss VmHWM) kB"
   done
   kill $pid; wait $pid 2>/dev/null || true
-'
+' window_bench "$build" "${layout[next_x]}" "${layout[buttons_y]}"

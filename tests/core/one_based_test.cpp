@@ -20,11 +20,15 @@ TEST(OneBasedDeathTest, AnIndexOutsideTheRangeStopsTheProgram) {
 #ifdef NDEBUG
   GTEST_SKIP() << "this build has no assertions";
 #else
+  // The range check's own assertion, not any crash: glibc and the MinGW runtime both
+  // name the failed condition.
+  const char* range_check = "i >= 1 && i <= N";
   OneBased<int, 8> files;
   const OneBased<int, 8>& read_only = files;
-  EXPECT_DEATH(files[0] = 1, "");
-  EXPECT_DEATH(files[9] = 1, "");
-  EXPECT_DEATH((void)read_only[9], "");
+  EXPECT_DEATH(files[0] = 1, range_check);
+  EXPECT_DEATH(files[9] = 1, range_check);
+  EXPECT_DEATH((void)read_only[0], range_check);
+  EXPECT_DEATH((void)read_only[9], range_check);
 #endif
 }
 

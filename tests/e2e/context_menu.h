@@ -22,7 +22,8 @@ using Clipboard = std::function<std::string()>;
 
 // Every mapped window of the X server.
 inline std::set<std::string> VisibleWindows() {
-  std::istringstream ids(Output({"xdotool", "search", "--onlyvisible", "--class", ".*"}));
+  std::istringstream ids(
+      OutputWithoutErrors({"xdotool", "search", "--onlyvisible", "--class", ".*"}));
   std::set<std::string> windows;
   for (std::string id; std::getline(ids, id);) windows.insert(id);
   return windows;

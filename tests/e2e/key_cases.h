@@ -5,7 +5,6 @@
 #include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "process.h"
@@ -120,12 +119,13 @@ inline std::size_t LineCount(const std::string& text) {
 }
 
 // Clicks "Copy" with the mouse and returns the clipboard's new text, or "<ended>" when
-// the program ended instead (a closing window repaints as its controls go).
+// the program ended instead (a closing window repaints as its controls go). A copy that
+// does not come is a failure of its own: a later stamp would be taken for the keys'.
 inline std::string CopyByMouse(KeyedProgram& program, const std::string& window) {
   const std::string stamp = program.ClipboardStamp();
   ClickButton(window, Main::layout::kCopyButton);
   bool ended = false;
-  WaitFor(
+  const bool copied = WaitFor(
       [&] {
         // No stamp at all is no copy either: an ended program's clipboard going away.
         if (const std::string now = program.ClipboardStamp(); now != stamp && !now.empty())
@@ -134,6 +134,10 @@ inline std::string CopyByMouse(KeyedProgram& program, const std::string& window)
         return ended;
       },
       std::chrono::seconds(10));
+  if (!copied) {
+    ADD_FAILURE() << "a click on Copy did not change the clipboard within 10 s";
+    return "<no copy>";
+  }
   return ended ? "<ended>" : ClipboardText();
 }
 
@@ -145,14 +149,8 @@ inline Fired PressAndSee(KeyedProgram& program, const std::string& window, const
     ClickAt(window, Main::layout::kClientWidth / 2, 200);  // into the box's text
   else
     CopyByMouse(program, window);  // seen through, so its copy is not taken for the keys'
-  // A clipboard that a fresh program's first copy has just given it settles first.
-  std::string stamp = program.ClipboardStamp();
-  for (int i = 0; i < 30; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const std::string now = program.ClipboardStamp();
-    if (now == stamp) break;
-    stamp = now;
-  }
+  // The clipboard as the mouse's copy left it: a change from here is the keys'.
+  const std::string stamp = program.ClipboardStamp();
   const Image shown = BoxImage(window);
   for (const std::string& key : c.keys) Output({"xdotool", "key", key});
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 extern char** environ;
 
@@ -39,6 +41,36 @@ void Put(std::vector<std::string>& env, const std::string& var) {
   Drop(env, Name(var));
   env.push_back(var);
 }
+
+// What the processes of a test write reaches the test's own standard output or error
+// through a pipe of the test's. Whatever runs the suite (ctest) waits for its output pipe
+// to close; a process that outlives the test, such as a server the program started,
+// would keep it open. With the relay it holds only the test's pipe, and its writes fail
+// once the test has gone.
+class Relay {
+ public:
+  // The end the processes write to, made the first time; -1 when no pipe could be made
+  // (they then write where the test does).
+  static int Into(int fd) {
+    static Relay* output = new Relay(1);  // never destroyed: its thread runs to the end
+    static Relay* error = new Relay(2);
+    return fd == 1 ? output->writing_ : error->writing_;
+  }
+
+ private:
+  explicit Relay(int to) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) return;
+    writing_ = ends[1];
+    std::thread([reading = ends[0], to] {
+      char buffer[4096];
+      for (ssize_t n; (n = read(reading, buffer, sizeof buffer)) > 0;)
+        for (ssize_t done = 0, w; done < n; done += w)
+          if ((w = write(to, buffer + done, static_cast<std::size_t>(n - done))) <= 0) break;
+    }).detach();
+  }
+  int writing_ = -1;
+};
 
 std::filesystem::path ProcessDescriptors(pid_t pid) {
   return std::filesystem::path("/proc") / std::to_string(pid) / "fd";
@@ -85,17 +117,25 @@ pid_t Start(const Launch& launch) {
   struct sigaction by_default {};
   by_default.sa_handler = SIG_DFL;
   sigemptyset(&by_default.sa_mask);
+  const int output = launch.output != -1 ? launch.output : Relay::Into(1);
+  const int error = launch.error != -1 ? launch.error : Relay::Into(2);
+  const pid_t test = getpid();
 
   const pid_t pid = fork();
   if (pid == 0) {
     // Only async-signal-safe calls from here on.
+    // A process must not outlive its test, hung or killed: the kernel kills it when the
+    // thread that started it ends. The program meets nothing of that (no handler, no
+    // mask; its exec keeps the setting). Had the test ended before the call, the
+    // parent is no longer the test, and the child ends at once.
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != test) _exit(124);
     sigprocmask(SIG_SETMASK, &none, nullptr);
     sigaction(SIGPIPE, &by_default, nullptr);
     sigaction(SIGXFSZ, &by_default, nullptr);
     if (cwd != nullptr && chdir(cwd) != 0) _exit(126);
     if (launch.file_size_limit != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(125);
-    if (launch.output != -1) dup2(launch.output, 1);
-    if (launch.error != -1) dup2(launch.error, 2);
+    if (output != -1) dup2(output, 1);
+    if (error != -1) dup2(error, 2);
     for (const int fd : launch.closed) close(fd);
     execvpe(args[0], args.data(), vars.data());
     _exit(127);
@@ -184,15 +224,31 @@ std::string ReadAll(int fd) {
   return all;
 }
 
-std::string Output(const std::vector<std::string>& argv, int* exit_code, bool raw) {
+namespace {
+
+// Runs a helper to its end and returns what it printed on its standard output.
+std::string Run(Launch launch, int* exit_code, bool raw) {
   int output = -1;
-  const pid_t pid = StartWithOutput({.argv = argv}, &output);
+  const pid_t pid = StartWithOutput(std::move(launch), &output);
   if (pid < 0) return "";
   std::string out = ReadAll(output);
   int status = 0;
   waitpid(pid, &status, 0);
   if (exit_code != nullptr) *exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   if (!raw && !out.empty() && out.back() == '\n') out.pop_back();
+  return out;
+}
+
+}  // namespace
+
+std::string Output(const std::vector<std::string>& argv, int* exit_code, bool raw) {
+  return Run({.argv = argv}, exit_code, raw);
+}
+
+std::string OutputWithoutErrors(const std::vector<std::string>& argv, int* exit_code) {
+  const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  std::string out = Run({.argv = argv, .error = null}, exit_code, false);
+  if (null != -1) close(null);
   return out;
 }
 

@@ -32,7 +32,7 @@ struct Launch {
   std::vector<std::string> argv = {};                // argv[0]: a path, or a name looked up on PATH
   std::filesystem::path cwd = {};                    // empty: the test's own working directory
   std::vector<std::string> env = TestEnvironment();  // exactly the process's environment
-  int output = -1;  // standard output to this descriptor; -1: the test's own
+  int output = -1;  // standard output to this descriptor; -1: relayed to the test's own
   int error = -1;   // standard error likewise
   rlim_t file_size_limit = RLIM_INFINITY;
   std::vector<int> closed = {};  // descriptors the process starts without, as `2>&-` leaves it
@@ -41,8 +41,11 @@ struct Launch {
 // The one way the suites start a process: as a shell starts a command, with no signal
 // blocked and SIGPIPE and SIGXFSZ at their defaults whatever the test's own are, so a
 // program that needs one ignored must do it itself. The descriptors given are the
-// caller's to close. A child that cannot enter `cwd` ends with 126, one whose limit
-// cannot be set with 125, one that cannot exec with 127.
+// caller's to close. The process is killed when the thread that started it ends, and what
+// it writes to the test's own output passes through a pipe of the test's (no process
+// holds the output of whatever runs the suite). A child that cannot enter `cwd` ends
+// with 126, one whose limit cannot be set with 125, one that cannot exec with 127, one
+// whose test has already ended with 124.
 pid_t Start(const Launch& launch);
 
 // Start, with standard output going to a pipe whose reading end is stored in *output
@@ -85,6 +88,11 @@ std::string ReadAll(int fd);
 // without the last line end unless `raw`.
 std::string Output(const std::vector<std::string>& argv, int* exit_code = nullptr,
                    bool raw = false);
+
+// Output, with the helper's standard error dropped: for the searches among the X
+// server's windows, which report each window that went while they looked (windows of
+// the program under test come and go), a failure of neither the test nor the program.
+std::string OutputWithoutErrors(const std::vector<std::string>& argv, int* exit_code = nullptr);
 
 // The binary under test.
 inline const char* Binary() {

@@ -19,7 +19,7 @@ std::string Anchored(const std::string& title) {
 std::string FindWindow(const std::string& title) {
   int code = 0;
   const std::string found =
-      Output({"xdotool", "search", "--onlyvisible", "--name", Anchored(title)}, &code);
+      OutputWithoutErrors({"xdotool", "search", "--onlyvisible", "--name", Anchored(title)}, &code);
   return code == 0 ? found.substr(0, found.find('\n')) : "";
 }
 

@@ -141,12 +141,21 @@ TEST_F(WindowTest, LayoutFollowsTheFormDescription) {
     EXPECT_TRUE(b->focusPolicy() & Qt::TabFocus);
     EXPECT_GT(stacking.indexOf(b), stacking.indexOf(box)) << "buttons lie on the box";
   }
-  // Tab goes round the four buttons in their order and never into the box.
+  // Tab goes round the four buttons in their order and never into the box. The walk to
+  // the next tab stop takes at most as many steps as the window has widgets, so a chain
+  // that breaks or loops short of one fails instead of hanging.
+  const qsizetype widgets = window->findChildren<QWidget*>().size() + 1;
+  const auto next_tab_stop = [widgets](QWidget* w) -> QWidget* {
+    for (qsizetype step = 0; step < widgets && w != nullptr; ++step)
+      if ((w = w->nextInFocusChain()) != nullptr && (w->focusPolicy() & Qt::TabFocus) &&
+          w->isEnabled())
+        return w;
+    return nullptr;
+  };
   QWidget* w = form.btnNext->native().widget;
   for (const Expected& e : {buttons[1], buttons[2], buttons[3], buttons[0]}) {
-    do w = w->nextInFocusChain();
-    while (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled());
-    EXPECT_EQ(w, e.button->native().widget) << e.caption;
+    w = next_tab_stop(w);
+    ASSERT_EQ(w, e.button->native().widget) << e.caption;
   }
 }
 
