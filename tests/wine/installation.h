@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../e2e/process.h"
+#include "../e2e/x11.h"
 #include "../support/temp_dir.h"
 #include "wine_prefix.h"
 
@@ -135,6 +136,17 @@ inline bool EveryProgramEnds(WinePrefix& wine) {
   int code = -1;
   e2e::Output(argv, &code);
   return code == 0;
+}
+
+// Presses `key` on the installer's or the uninstaller's wizard, its title `title`
+// ("Quorvale Setup", "Quorvale Uninstall") on the first page and with a blank after it
+// on the others; on the message box over it, titled `title` alone, with `box`.
+inline void PressOnWizard(const std::string& title, const std::string& key) {
+  const std::string later = e2e::WaitForWindow(title + " ", std::chrono::milliseconds(0));
+  e2e::PressKey(later.empty() ? e2e::WaitForWindow(title, std::chrono::seconds(30)) : later, key);
+}
+inline void PressOnBox(const std::string& title, const std::string& key) {
+  e2e::PressKey(e2e::WaitForWindow(title, std::chrono::seconds(30)), key);
 }
 
 // Every file below `dir` with its bytes, to tell one install from another.

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "../e2e/context_menu.h"
 #include "../e2e/process.h"
 #include "../e2e/x11.h"
 #include "installation.h"
@@ -135,11 +134,11 @@ class FilesInUse : public InstallerTest, public testing::WithParamInterface<Prog
   // The installer's pages walked with Return up to the box that names the program.
   void WalkToTheBox(WinePrefix& wine) {
     ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Welcome to Quorvale Setup"));
-    e2e::Keys({"Return"});
+    PressOnWizard("Quorvale Setup", "Return");
     ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "License Agreement"));
-    e2e::Keys({"Return"});  // I Agree
+    PressOnWizard("Quorvale Setup", "Return");  // I Agree
     ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Choose Install Location"));
-    e2e::Keys({"Return"});  // Install
+    PressOnWizard("Quorvale Setup", "Return");  // Install
     ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", RunningBox(GetParam().name)));
   }
 
@@ -193,18 +192,19 @@ TEST_P(FilesInUse, UpgradeAskedCancelKeepsTheOldRetryAfterTheEndInstallsTheNew) 
 
   pid_t setup = wine.StartExe(later_->installer.string(), {});
   ASSERT_NO_FATAL_FAILURE(WalkToTheBox(wine));
-  e2e::Keys({"Escape"});  // Cancel
+  PressOnBox("Quorvale Setup", "Escape");  // Cancel
   ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Installation Aborted"));
-  e2e::Keys({"Return"});  // Close
+  PressOnWizard("Quorvale Setup", "Return");  // Close
   EXPECT_EQ(e2e::WaitExit(setup, 60s), 2);
   EXPECT_EQ(InstallIn(wine), old);
 
   setup = wine.StartExe(later_->installer.string(), {});
   ASSERT_NO_FATAL_FAILURE(WalkToTheBox(wine));
   EXPECT_EQ(program->Stop(), 0);
-  e2e::Keys({"Return"});  // Retry
+  PressOnBox("Quorvale Setup", "Return");  // Retry
   ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Completing Quorvale Setup"));
-  e2e::Keys({"space", "Return"});  // "Run Quorvale" off, then Finish
+  PressOnWizard("Quorvale Setup", "space");   // "Run Quorvale" off
+  PressOnWizard("Quorvale Setup", "Return");  // Finish
   EXPECT_EQ(e2e::WaitExit(setup, 60s), 0);
   const auto entries = QuorvaleEntries(wine);
   ASSERT_EQ(entries.size(), 1u);
@@ -220,22 +220,22 @@ TEST_P(FilesInUse, UninstallAskedCancelKeepsItRetryAfterTheEndRemovesIt) {
 
   pid_t uninstall = wine.StartCommand(UninstallCommand(false));
   ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", "Uninstall Quorvale"));
-  e2e::Keys({"Return"});  // Uninstall
+  PressOnWizard("Quorvale Uninstall", "Return");  // Uninstall
   ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", RunningBox(GetParam().name)));
-  e2e::Keys({"Escape"});  // Cancel
+  PressOnBox("Quorvale Uninstall", "Escape");  // Cancel
   ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", "Uninstallation Aborted"));
-  e2e::Keys({"Return"});  // Close
+  PressOnWizard("Quorvale Uninstall", "Return");  // Close
   EXPECT_EQ(e2e::WaitExit(uninstall, 60s), 2);
   EXPECT_EQ(InstallIn(wine), installed);
 
   uninstall = wine.StartCommand(UninstallCommand(false));
   ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", "Uninstall Quorvale"));
-  e2e::Keys({"Return"});
+  PressOnWizard("Quorvale Uninstall", "Return");
   ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", RunningBox(GetParam().name)));
   EXPECT_EQ(program->Stop(), 0);
-  e2e::Keys({"Return"});  // Retry
+  PressOnBox("Quorvale Uninstall", "Return");  // Retry
   ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", "Completing Quorvale Uninstall"));
-  e2e::Keys({"Return"});  // Finish
+  PressOnWizard("Quorvale Uninstall", "Return");  // Finish
   EXPECT_EQ(e2e::WaitExit(uninstall, 60s), 0);
   EXPECT_EQ(FilesIn(Folder(wine)), std::set<std::string>{"uninstall.exe"});
   EXPECT_TRUE(QuorvaleEntries(wine).empty());

@@ -146,8 +146,12 @@ TEST_F(InstallerTest, TheZipHoldsTheProgramsAndTheTextsWithCrLf) {
       << licence.substr(0, 80);
   EXPECT_TRUE(EveryLineEndsWithCrLf(licence));
   const std::string readme = member("README.txt");
-  EXPECT_TRUE(readme.starts_with("# Quorvale\r\n")) << readme.substr(0, 80);
+  // A short guide for Windows users in plain text, not the project's Markdown README.
+  EXPECT_TRUE(readme.starts_with("Quorvale\r\n========\r\n")) << readme.substr(0, 80);
   EXPECT_TRUE(EveryLineEndsWithCrLf(readme));
+  EXPECT_LT(readme.size(), 8192u);
+  for (const char* markdown : {"```", "![", "## ", "tools/"})
+    EXPECT_EQ(readme.find(markdown), std::string::npos) << markdown;
   EXPECT_EQ(member("quorvale.exe"), ReadFileBytes(WinePrefix::Exe()));
 }
 

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <string>
 
-#include "../e2e/context_menu.h"
 #include "../e2e/process.h"
 #include "../e2e/x11.h"
 #include "installation.h"
@@ -41,14 +40,14 @@ TEST_F(InstallerTest, ReturnThroughTheWizardInstallsAndRunQuorvaleStartsIt) {
   const std::string welcome = WaitForPage(wine, "Welcome to Quorvale Setup");
   ASSERT_FALSE(welcome.empty());
   EXPECT_NE(welcome.find("*control Button - &Next >"), std::string::npos) << welcome;
-  e2e::Keys({"Return"});
+  PressOnWizard("Quorvale Setup", "Return");
   const std::string licence = WaitForPage(wine, "License Agreement");
   ASSERT_FALSE(licence.empty());
   // The branding line is a blank, not NSIS's name and version.
   EXPECT_EQ(licence.find("Nullsoft"), std::string::npos) << licence;
-  e2e::Keys({"Return"});  // I Agree
+  PressOnWizard("Quorvale Setup", "Return");  // I Agree
   ASSERT_FALSE(WaitForPage(wine, "Choose Install Location").empty());
-  e2e::Keys({"Return"});  // Install
+  PressOnWizard("Quorvale Setup", "Return");  // Install
 
   const std::string finish = WaitForPage(wine, "Completing Quorvale Setup");
   ASSERT_FALSE(finish.empty());
@@ -56,7 +55,7 @@ TEST_F(InstallerTest, ReturnThroughTheWizardInstallsAndRunQuorvaleStartsIt) {
   EXPECT_NE(finish.find("control Button unchecked Show the README"), std::string::npos) << finish;
   EXPECT_EQ(finish.find("Nullsoft"), std::string::npos) << finish;
   EXPECT_FALSE(e2e::WindowShown(" Quorvale")) << "the program started before Finish";
-  e2e::Keys({"Return"});  // Finish
+  PressOnWizard("Quorvale Setup", "Return");  // Finish
   EXPECT_EQ(e2e::WaitExit(setup, 60s), 0);
 
   // The installed program, started by the finish page: its window, then Exit.
@@ -78,7 +77,7 @@ TEST_F(InstallerTest, ASecondInstallerChangesNothingWhileOneRuns) {
   EXPECT_FALSE(fs::exists(Folder(wine)));
   EXPECT_TRUE(QuorvaleEntries(wine).empty());
 
-  e2e::Keys({"Escape"});  // the first one's Cancel
+  PressOnWizard("Quorvale Setup", "Escape");  // the first one's Cancel
   EXPECT_EQ(e2e::WaitExit(first, 60s), 1);
   EXPECT_FALSE(fs::exists(Folder(wine)));
 }
