@@ -113,6 +113,9 @@ struct Program {
   const char* name;  // as the box names it
   const char* label;
 };
+void PrintTo(const Program& program, std::ostream* out) {
+  *out << program.file;
+}
 const Program kPrograms[] = {{"quorvale.exe", "Quorvale", "Window"},
                              {"quorvale-positions.exe", "quorvale-positions", "Console"}};
 
