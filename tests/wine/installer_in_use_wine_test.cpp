@@ -264,4 +264,34 @@ TEST_F(InstallerTest, SilentInstallElsewhereChangesNothingWhileTheOldInstallRuns
   EXPECT_FALSE(fs::exists(wine.DriveC() / "Elsewhere"));
 }
 
+// An older uninstaller may go on past a file it could not delete (here one that another
+// program holds open, which no check for running programs sees): nothing of the new
+// version is written over what is left, and the installer says so.
+TEST_F(InstallerTest, SilentUpgradeWritesNothingWhenTheOldUninstallerLeftAFile) {
+  const std::optional<Packages> later = Later();
+  if (!later) GTEST_SKIP() << "no later version's installer in QUORVALE_UPGRADE_PACKAGES";
+  WinePrefix wine;
+  ASSERT_EQ(RunSilently(wine, packages_->installer.string()), 0);
+  const std::string old_readme = ReadFileBytes(Folder(wine) / "README.txt");
+  const fs::path release = wine.dir() / "release", holding = wine.dir() / "holding";
+  const pid_t holder = wine.StartHelper(
+      {"filehold", kFolder + "\\README.txt", "Z:" + release.string(), "Z:" + holding.string()});
+  ASSERT_TRUE(e2e::WaitFor([&] { return fs::exists(holding); }, 30s))
+      << "the helper did not open the file";
+
+  EXPECT_EQ(RunSilently(wine, later->installer.string()), 2);
+  // What the old uninstaller could not delete, and nothing of the new version.
+  EXPECT_EQ(FilesIn(Folder(wine)), std::set<std::string>{"README.txt"});
+  EXPECT_EQ(ReadFileBytes(Folder(wine) / "README.txt"), old_readme);
+  for (const auto& [key, values] : QuorvaleEntries(wine))
+    EXPECT_NE(values.at("DisplayVersion"), later->version) << key;
+
+  WriteFileBytes(release, "");
+  EXPECT_EQ(e2e::WaitExit(holder, 30s), 0);
+  ASSERT_EQ(RunSilently(wine, later->installer.string()), 0);
+  std::set<std::string> expected = ZipFiles(*later);
+  expected.insert("uninstall.exe");
+  EXPECT_EQ(FilesIn(Folder(wine)), expected);
+}
+
 }  // namespace

@@ -125,6 +125,26 @@ TEST_F(InstallerTest, SilentUninstallLeavesNoFileAndNoKeyBehind) {
   }
 }
 
+// The uninstaller removes the folder only when the installer made it: one chosen with
+// /D= that was there before stays, empty as it was.
+TEST_F(InstallerTest, UninstallKeepsAFolderThatWasThereBefore) {
+  WinePrefix wine;
+  const fs::path mine = wine.DriveC() / "Tools";
+  fs::create_directories(mine);
+  int code = -1;
+  wine.Wine({packages_->installer.string(), "/S", "/D=C:\\Tools"}, &code);
+  ASSERT_EQ(code, 0);
+  ASSERT_TRUE(fs::exists(mine / "quorvale.exe"));
+
+  EXPECT_EQ(RunSilently(wine, "C:\\Tools\\uninstall.exe"), 0);
+  EXPECT_TRUE(e2e::WaitFor([&] { return !fs::exists(mine / "uninstall.exe"); }, 60s))
+      << "the uninstaller is still there";
+  wine.WaitIdle();
+  EXPECT_TRUE(fs::is_directory(mine)) << "a folder the installer did not make is gone";
+  EXPECT_TRUE(FilesIn(mine).empty());
+  EXPECT_TRUE(QuorvaleEntries(wine).empty());
+}
+
 TEST_F(InstallerTest, TheZipHoldsTheProgramsAndTheTextsWithCrLf) {
   EXPECT_EQ(packages_->zip.filename().string(),
             std::string("quorvale-") + quorvale::kVersion + "-windows.zip");
