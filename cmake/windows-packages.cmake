@@ -38,6 +38,7 @@ add_custom_command(OUTPUT ${QUORVALE_WIZARD}
   COMMAND sh -c "\"$1\" \"$2\" | \"$3\" -quiet -bpp 24 > \"$4\"" sh ${PNGTOPNM}
           ${CMAKE_BINARY_DIR}/wizard.png ${PPMTOBMP} ${QUORVALE_WIZARD}
   DEPENDS ${CMAKE_SOURCE_DIR}/data/quorvale.svg
+  BYPRODUCTS ${CMAKE_BINARY_DIR}/wizard.png
   VERBATIM)
 add_custom_target(quorvale_wizard_image DEPENDS ${QUORVALE_WIZARD})
 

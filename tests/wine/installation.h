@@ -138,6 +138,24 @@ inline bool EveryProgramEnds(WinePrefix& wine) {
   return code == 0;
 }
 
+// Waits until the windows whose title starts with `title` ("Quorvale Setup", "Quorvale
+// Uninstall": the wizard, its pages and its boxes) show `text`, as the Windows helper
+// lists them; what they showed goes to *shown.
+inline testing::AssertionResult WaitForShown(WinePrefix& wine, const std::string& title,
+                                             const std::string& text,
+                                             std::string* shown = nullptr) {
+  std::string listed;
+  const bool found = e2e::WaitFor(
+      [&] {
+        listed = wine.Helper({"controls", title});
+        return listed.find(text) != std::string::npos;
+      },
+      std::chrono::seconds(90));
+  if (shown != nullptr) *shown = listed;
+  if (found) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "no \"" << text << "\" in:\n" << listed;
+}
+
 // Presses `key` on the installer's or the uninstaller's wizard, its title `title`
 // ("Quorvale Setup", "Quorvale Uninstall") on the first page and with a blank after it
 // on the others; on the message box over it, titled `title` alone, with `box`.

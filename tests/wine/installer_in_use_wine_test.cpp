@@ -86,24 +86,6 @@ void PrintTo(const Install& install, std::ostream* out) {
   *out << (install.shortcut ? "; shortcut" : "; no shortcut");
 }
 
-// What the windows of the installer or the uninstaller show, their title starting with
-// `title` ("Quorvale Setup", "Quorvale Uninstall"), as the Windows helper lists them.
-std::string Shown(WinePrefix& wine, const std::string& title) {
-  return wine.Helper({"controls", title});
-}
-testing::AssertionResult WaitForShown(WinePrefix& wine, const std::string& title,
-                                      const std::string& text) {
-  std::string shown;
-  if (e2e::WaitFor(
-          [&] {
-            shown = Shown(wine, title);
-            return shown.find(text) != std::string::npos;
-          },
-          90s))
-    return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "no \"" << text << "\" in:\n" << shown;
-}
-
 std::string RunningBox(const std::string& name) {
   return name + " is running from " + kFolder + ". Close it, then choose Retry.";
 }

@@ -18,39 +18,22 @@ using namespace std::chrono_literals;
 using namespace installation;
 using wine::WinePrefix;
 
-// The installer's windows ("Quorvale Setup" and its pages' titles) as the helper lists
-// them, once `text` shows in them; "" when it did not within a minute and a half.
-std::string WaitForPage(WinePrefix& wine, const std::string& text) {
-  std::string shown;
-  if (e2e::WaitFor(
-          [&] {
-            shown = wine.Helper({"controls", "Quorvale Setup"});
-            return shown.find(text) != std::string::npos;
-          },
-          90s))
-    return shown;
-  ADD_FAILURE() << "no \"" << text << "\" in:\n" << shown;
-  return "";
-}
-
 TEST_F(InstallerTest, ReturnThroughTheWizardInstallsAndRunQuorvaleStartsIt) {
   WinePrefix wine;
   const pid_t setup = wine.StartExe(packages_->installer.string(), {});
 
-  const std::string welcome = WaitForPage(wine, "Welcome to Quorvale Setup");
-  ASSERT_FALSE(welcome.empty());
+  std::string welcome, licence, finish;
+  ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Welcome to Quorvale Setup", &welcome));
   EXPECT_NE(welcome.find("*control Button - &Next >"), std::string::npos) << welcome;
   PressOnWizard("Quorvale Setup", "Return");
-  const std::string licence = WaitForPage(wine, "License Agreement");
-  ASSERT_FALSE(licence.empty());
+  ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "License Agreement", &licence));
   // The branding line is a blank, not NSIS's name and version.
   EXPECT_EQ(licence.find("Nullsoft"), std::string::npos) << licence;
   PressOnWizard("Quorvale Setup", "Return");  // I Agree
-  ASSERT_FALSE(WaitForPage(wine, "Choose Install Location").empty());
+  ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Choose Install Location"));
   PressOnWizard("Quorvale Setup", "Return");  // Install
 
-  const std::string finish = WaitForPage(wine, "Completing Quorvale Setup");
-  ASSERT_FALSE(finish.empty());
+  ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Completing Quorvale Setup", &finish));
   EXPECT_NE(finish.find("control Button checked Run Quorvale"), std::string::npos) << finish;
   EXPECT_NE(finish.find("control Button unchecked Show the README"), std::string::npos) << finish;
   EXPECT_EQ(finish.find("Nullsoft"), std::string::npos) << finish;
@@ -71,7 +54,7 @@ TEST_F(InstallerTest, ReturnThroughTheWizardInstallsAndRunQuorvaleStartsIt) {
 TEST_F(InstallerTest, ASecondInstallerChangesNothingWhileOneRuns) {
   WinePrefix wine;
   const pid_t first = wine.StartExe(packages_->installer.string(), {});
-  ASSERT_FALSE(WaitForPage(wine, "Welcome to Quorvale Setup").empty());
+  ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Welcome to Quorvale Setup"));
 
   EXPECT_EQ(RunSilently(wine, packages_->installer.string()), 2);
   EXPECT_FALSE(fs::exists(Folder(wine)));
