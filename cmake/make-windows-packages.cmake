@@ -2,7 +2,7 @@
 # quorvale_packages, see windows-packages.cmake): stages what `cmake --install` installs,
 # lists it for the installer's install and uninstall sections, then runs makensis on
 # SCRIPT and zips the staged files. Also given: VERSION, VERSION_NUMBERS (four numbers),
-# MAKENSIS and ICON.
+# MAKENSIS, ICON and WIZARD (the welcome and finish pages' image).
 cmake_minimum_required(VERSION 3.25)
 set(work ${BUILD_DIR}/packages)
 set(stage ${work}/quorvale-${VERSION})
@@ -19,11 +19,24 @@ if(NOT "quorvale.exe" IN_LIST files)
 endif()
 set(install_lines)
 set(uninstall_lines)
+set(file_lines)
+set(program_lines)
 set(folders)
 foreach(file IN LISTS files)
   get_filename_component(folder ${file} DIRECTORY)
   string(REPLACE "/" "\\" windows_file "${file}")
   string(REPLACE "/" "\\" windows_folder "${folder}")
+  string(APPEND file_lines "!insertmacro QuorvaleFile \"${windows_file}\"\n")
+  # A program can be running, which Windows keeps from being replaced or deleted: the
+  # installer and the uninstaller look for every one before they change anything, and
+  # name it in their box as its user knows it.
+  if(file MATCHES "\\.exe$")
+    get_filename_component(name ${file} NAME_WE)
+    if(name STREQUAL "quorvale")
+      set(name "Quorvale")
+    endif()
+    string(APPEND program_lines "!insertmacro QuorvaleProgram \"${windows_file}\" \"${name}\"\n")
+  endif()
   if(folder)
     string(APPEND install_lines "SetOutPath \"$INSTDIR\\${windows_folder}\"\n")
   else()
@@ -43,6 +56,8 @@ foreach(folder IN LISTS folders)
 endforeach()
 file(WRITE ${work}/install.nsh "${install_lines}")
 file(WRITE ${work}/uninstall.nsh "${uninstall_lines}")
+file(WRITE ${work}/files.nsh "${file_lines}")
+file(WRITE ${work}/programs.nsh "${program_lines}")
 
 set(installer ${BUILD_DIR}/quorvale-${VERSION}-setup.exe)
 set(zip ${BUILD_DIR}/quorvale-${VERSION}-windows.zip)
@@ -51,8 +66,9 @@ file(GLOB earlier ${BUILD_DIR}/quorvale-*-setup.exe ${BUILD_DIR}/quorvale-*-wind
 file(REMOVE ${earlier} ${installer})
 # -WX: a warning of makensis (a file that is not there, a misspelt name) fails the build.
 execute_process(COMMAND ${MAKENSIS} -V2 -WX -DVERSION=${VERSION}
-                        -DVERSION_NUMBERS=${VERSION_NUMBERS} -DICON=${ICON}
+                        -DVERSION_NUMBERS=${VERSION_NUMBERS} -DICON=${ICON} -DWIZARD=${WIZARD}
                         -DINSTALL_LIST=${work}/install.nsh -DUNINSTALL_LIST=${work}/uninstall.nsh
+                        -DFILE_LIST=${work}/files.nsh -DPROGRAM_LIST=${work}/programs.nsh
                         -DSTAGE=${stage} -DOUTFILE=${installer} ${SCRIPT}
                 COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip quorvale-${VERSION}

@@ -6,11 +6,13 @@
 # folder, after the whole build (tools/build-windows does both), which makes every
 # program the install rules take.
 
+# README.txt is a short guide of its own for Windows users, not the project's README.md
+# (Markdown, pictures that are not shipped, build instructions).
 # A Windows user opens the texts in Notepad, which before Windows 10 shows a file with
 # bare line feeds as one line; they are written here with CR LF. Rewritten only when
 # they change, so that an unchanged text does not make the build look out of date.
 set(package_texts ${CMAKE_BINARY_DIR}/package-texts)
-foreach(text README.md:README.txt LICENSE:LICENSE.txt)
+foreach(text data/windows/README.txt:README.txt LICENSE:LICENSE.txt)
   string(REPLACE ":" ";" text "${text}")
   list(GET text 0 source)
   list(GET text 1 target)
@@ -23,6 +25,22 @@ foreach(text README.md:README.txt LICENSE:LICENSE.txt)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${source})
   install(FILES ${package_texts}/${target} DESTINATION .)
 endforeach()
+
+# The welcome and finish pages' image, in place of NSIS's own artwork: our icon's drawing
+# on its frame's blue, in the 164 x 314 24-bit BMP that Modern UI wants (netpbm writes
+# BMP; rsvg-convert writes only PNG).
+find_program(PNGTOPNM pngtopnm REQUIRED)
+find_program(PPMTOBMP ppmtobmp REQUIRED)
+set(QUORVALE_WIZARD ${CMAKE_BINARY_DIR}/wizard.bmp)
+add_custom_command(OUTPUT ${QUORVALE_WIZARD}
+  COMMAND ${RSVG_CONVERT} -w 128 -h 128 --page-width 164 --page-height 314 --left 18 --top 72
+          -b "#0a246a" -o ${CMAKE_BINARY_DIR}/wizard.png ${CMAKE_SOURCE_DIR}/data/quorvale.svg
+  COMMAND sh -c "\"$1\" \"$2\" | \"$3\" -quiet -bpp 24 > \"$4\"" sh ${PNGTOPNM}
+          ${CMAKE_BINARY_DIR}/wizard.png ${PPMTOBMP} ${QUORVALE_WIZARD}
+  DEPENDS ${CMAKE_SOURCE_DIR}/data/quorvale.svg
+  BYPRODUCTS ${CMAKE_BINARY_DIR}/wizard.png
+  VERBATIM)
+add_custom_target(quorvale_wizard_image DEPENDS ${QUORVALE_WIZARD})
 
 find_program(MAKENSIS makensis REQUIRED)
 # The installer's own version resource wants four numbers.
@@ -39,7 +57,8 @@ add_custom_target(quorvale_packages
   COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DVERSION=${PROJECT_VERSION}
           -DVERSION_NUMBERS=${version_numbers} -DMAKENSIS=${MAKENSIS}
           -DSCRIPT=${CMAKE_SOURCE_DIR}/data/windows/quorvale.nsi -DICON=${QUORVALE_ICO}
+          -DWIZARD=${QUORVALE_WIZARD}
           -P ${CMAKE_SOURCE_DIR}/cmake/make-windows-packages.cmake
   VERBATIM)
 # What it packs must be built first: the programs the install rules take.
-add_dependencies(quorvale_packages quorvale quorvale-positions)
+add_dependencies(quorvale_packages quorvale quorvale-positions quorvale_wizard_image)

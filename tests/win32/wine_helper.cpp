@@ -19,6 +19,11 @@
 //                              block holds
 //   wine_helper clipseq        print the clipboard's sequence number
 //   wine_helper boxtext TITLE  print the text of the message box with that title
+//   wine_helper controls TITLE every shown window whose title starts with TITLE and its
+//                              shown controls, one a line: "window TITLE", or
+//                              "control CLASS STATE TEXT" with
+//                              STATE "checked", "unchecked" (a check box) or "-", and a
+//                              "*" before "control" for the one with the focus
 //   wine_helper filehold FILE RELEASE READY
 //                              hold FILE open for writing, shared with no one, create
 //                              READY once it is open, and close FILE when RELEASE exists
@@ -179,6 +184,53 @@ int BoxText(const char* title) {
   return 0;
 }
 
+// An installer's wizard and its message boxes share the start of their title, and the
+// wizard's pages are dialogs inside it: a test tells them apart by what they show.
+struct ControlsOf {
+  HWND focus;
+};
+
+BOOL CALLBACK PrintControl(HWND control, LPARAM context) {
+  if (!IsWindowVisible(control)) return TRUE;
+  const HWND focus = reinterpret_cast<ControlsOf*>(context)->focus;
+  char kind[64] = {}, text[1024] = {};
+  GetClassNameA(control, kind, sizeof kind);
+  GetWindowTextA(control, text, sizeof text);
+  for (char* c = text; *c != '\0'; ++c)
+    if (*c == '\r' || *c == '\n') *c = ' ';
+  const char* state = "-";
+  const LONG type = GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK;
+  if (std::strcmp(kind, "Button") == 0 && (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX))
+    state = SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? "checked" : "unchecked";
+  std::printf("%scontrol %s %s %s\n", control == focus ? "*" : "", kind, state, text);
+  return TRUE;
+}
+
+struct WindowsTitled {
+  const char* title;
+};
+
+BOOL CALLBACK PrintWindow(HWND window, LPARAM context) {
+  char title[256] = {};
+  GetWindowTextA(window, title, sizeof title);
+  const char* wanted = reinterpret_cast<WindowsTitled*>(context)->title;
+  if (!IsWindowVisible(window) || std::strncmp(title, wanted, std::strlen(wanted)) != 0)
+    return TRUE;
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof thread;
+  GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread);
+  std::printf("window %s\n", title);
+  ControlsOf controls{thread.hwndFocus};
+  EnumChildWindows(window, PrintControl, reinterpret_cast<LPARAM>(&controls));
+  return TRUE;
+}
+
+int Controls(const char* title) {
+  WindowsTitled windows{title};
+  EnumWindows(PrintWindow, reinterpret_cast<LPARAM>(&windows));
+  return 0;
+}
+
 int Geometry(const char* title) {
   HWND window = FindWindowA(nullptr, title);
   if (window == nullptr) return 1;
@@ -275,6 +327,7 @@ int main(int argc, char** argv) {
   if (verb == "clipsetw" && argc > 2) return SetClipboardWide(argv[2]);
   if (verb == "clipdata" && argc > 2) return ReadClipboardFormat(argv[2]);
   if (verb == "boxtext" && argc > 2) return BoxText(argv[2]);
+  if (verb == "controls" && argc > 2) return Controls(argv[2]);
   if (verb == "filehold" && argc > 4) return HoldFile(argv[2], argv[3], argv[4]);
   if (verb == "clipseq") {
     std::printf("%lu\n", GetClipboardSequenceNumber());

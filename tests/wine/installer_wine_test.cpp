@@ -17,6 +17,7 @@
 #include "../e2e/window_text.h"
 #include "../e2e/x11.h"
 #include "../support/temp_dir.h"
+#include "installation.h"
 #include "quorvale/version.h"
 #include "window/frm_main_layout.h"
 #include "wine_prefix.h"
@@ -27,144 +28,14 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 using wine::Required;
 using wine::WinePrefix;
-
-const std::string kFolder = "C:\\Program Files\\Quorvale";
-const std::string kInstalledExe = kFolder + "\\quorvale.exe";
-const std::string kUninstaller = kFolder + "\\uninstall.exe";
-
-// One version's packages: quorvale-VERSION-setup.exe and quorvale-VERSION-windows.zip.
-struct Packages {
-  std::string version;
-  fs::path installer, zip;
-};
-
-// The packages in `folder`, which holds one version's; none when it holds no installer.
-std::optional<Packages> PackagesIn(const std::string& folder) {
-  if (folder.empty() || !fs::is_directory(folder)) return std::nullopt;
-  const std::string head = "quorvale-", tail = "-setup.exe";
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    if (name.size() > head.size() + tail.size() && name.starts_with(head) && name.ends_with(tail)) {
-      const std::string version = name.substr(head.size(), name.size() - head.size() - tail.size());
-      return Packages{version, entry.path(),
-                      fs::path(folder) / ("quorvale-" + version + "-windows.zip")};
-    }
-  }
-  return std::nullopt;
-}
-
-// Every file below `dir`, by its path relative to it.
-std::set<std::string> FilesIn(const fs::path& dir) {
-  std::set<std::string> files;
-  if (!fs::is_directory(dir)) return files;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir))
-    if (!entry.is_directory()) files.insert(fs::relative(entry.path(), dir).generic_string());
-  return files;
-}
-
-// The zip's entries as unzip lists them, one name a line.
-std::vector<std::string> ZipNames(const fs::path& zip) {
-  int code = -1;
-  std::istringstream listing(e2e::Output({"unzip", "-Z1", zip.string()}, &code));
-  EXPECT_EQ(code, 0) << "unzip could not list " << zip;
-  std::vector<std::string> names;
-  for (std::string name; std::getline(listing, name);) names.push_back(name);
-  return names;
-}
-
-// The files of the zip's one folder, by their names in it.
-std::set<std::string> ZipFiles(const Packages& packages) {
-  const std::string folder = "quorvale-" + packages.version + "/";
-  std::set<std::string> files;
-  for (const std::string& name : ZipNames(packages.zip)) {
-    EXPECT_TRUE(name.starts_with(folder)) << name << " lies outside " << folder;
-    if (name.size() > folder.size() && !name.ends_with("/"))
-      files.insert(name.substr(folder.size()));
-  }
-  return files;
-}
-
-// The values of every key below `key`, name to data as reg prints them ("0x40a" for a
-// number), read with Wine's own reg.
-using Values = std::map<std::string, std::string>;
-std::map<std::string, Values> RegistryTree(WinePrefix& wine, const std::string& key) {
-  std::istringstream out(wine.Wine({"reg", "query", key, "/s"}));
-  std::map<std::string, Values> tree;
-  Values* values = nullptr;
-  for (std::string line; std::getline(out, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.starts_with("HKEY_")) {
-      values = &tree[line];
-      continue;
-    }
-    const std::size_t type = line.find("    REG_", 4);  // "    Name    REG_SZ    Data"
-    if (values == nullptr || !line.starts_with("    ") || type == std::string::npos) continue;
-    const std::size_t data = line.find("    ", type + 4);
-    (*values)[line.substr(4, type - 4)] = data == std::string::npos ? "" : line.substr(data + 4);
-  }
-  return tree;
-}
-
-// The entries of "Apps and features" named Quorvale, by their keys.
-std::map<std::string, Values> QuorvaleEntries(WinePrefix& wine) {
-  std::map<std::string, Values> entries;
-  for (const auto& [key, values] :
-       RegistryTree(wine, "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall")) {
-    const auto name = values.find("DisplayName");
-    if (name != values.end() && name->second == "Quorvale") entries[key] = values;
-  }
-  return entries;
-}
-
-// Runs an installer or uninstaller in the prefix with /S, the silent mode.
-int RunSilently(WinePrefix& wine, const std::string& program) {
-  int code = -1;
-  wine.Wine({program, "/S"}, &code);
-  return code;
-}
-
-// The registry's keys, as the prefix's hives name them on disk.
-std::set<std::string> RegistryKeys(WinePrefix& wine) {
-  std::set<std::string> keys;
-  for (const char* hive : {"system.reg", "user.reg"}) {
-    std::istringstream text(ReadFileBytes(wine.prefix() / hive));
-    for (std::string line; std::getline(text, line);)
-      if (line.starts_with("[")) keys.insert(line.substr(0, line.rfind(']') + 1));
-  }
-  return keys;
-}
-
-fs::path Folder(WinePrefix& wine) {
-  return wine.DriveC() / "Program Files" / "Quorvale";
-}
-fs::path Shortcut(WinePrefix& wine) {
-  return wine.DriveC() / "ProgramData/Microsoft/Windows/Start Menu/Programs/Quorvale.lnk";
-}
-
-testing::AssertionResult EveryLineEndsWithCrLf(const std::string& text) {
-  if (text.empty() || !text.ends_with("\r\n"))
-    return testing::AssertionFailure() << "no CR LF at the end";
-  for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
-    if (at == 0 || text[at - 1] != '\r')
-      return testing::AssertionFailure() << "a bare line feed at byte " << at;
-  return testing::AssertionSuccess();
-}
-
-class InstallerTest : public wine::WineTest {
- protected:
-  void SetUp() override {
-    WineTest::SetUp();
-    if (IsSkipped()) return;
-    packages_ = PackagesIn(Required("QUORVALE_PACKAGES"));
-    if (!packages_) GTEST_SKIP() << "no installer in QUORVALE_PACKAGES";
-  }
-  std::optional<Packages> packages_;
-};
+using namespace installation;
 
 TEST_F(InstallerTest, SilentInstallPutsTheFilesTheShortcutAndOneEntryInPlace) {
   EXPECT_EQ(packages_->version, quorvale::kVersion);
   WinePrefix wine;
   ASSERT_EQ(RunSilently(wine, packages_->installer.string()), 0);
+  // /S skips the finish page, and with it "Run Quorvale": nothing of the prefix runs on.
+  EXPECT_TRUE(EveryProgramEnds(wine)) << "a program still runs after the silent install";
 
   // The zip's files and the uninstaller, in the 32-bit Program Files without a version.
   std::set<std::string> expected = ZipFiles(*packages_);
@@ -200,7 +71,7 @@ TEST_F(InstallerTest, SilentInstallPutsTheFilesTheShortcutAndOneEntryInPlace) {
 }
 
 TEST_F(InstallerTest, ALaterVersionInstalledOverItLeavesOneEntryWithTheNewVersion) {
-  const std::optional<Packages> later = PackagesIn(Required("QUORVALE_UPGRADE_PACKAGES"));
+  const std::optional<Packages> later = Later();
   if (!later) GTEST_SKIP() << "no later version's installer in QUORVALE_UPGRADE_PACKAGES";
   ASSERT_NE(later->version, packages_->version);
   WinePrefix wine;
@@ -254,6 +125,26 @@ TEST_F(InstallerTest, SilentUninstallLeavesNoFileAndNoKeyBehind) {
   }
 }
 
+// The uninstaller removes the folder only when the installer made it: one chosen with
+// /D= that was there before stays, empty as it was.
+TEST_F(InstallerTest, UninstallKeepsAFolderThatWasThereBefore) {
+  WinePrefix wine;
+  const fs::path mine = wine.DriveC() / "Tools";
+  fs::create_directories(mine);
+  int code = -1;
+  wine.Wine({packages_->installer.string(), "/S", "/D=C:\\Tools"}, &code);
+  ASSERT_EQ(code, 0);
+  ASSERT_TRUE(fs::exists(mine / "quorvale.exe"));
+
+  EXPECT_EQ(RunSilently(wine, "C:\\Tools\\uninstall.exe"), 0);
+  EXPECT_TRUE(e2e::WaitFor([&] { return !fs::exists(mine / "uninstall.exe"); }, 60s))
+      << "the uninstaller is still there";
+  wine.WaitIdle();
+  EXPECT_TRUE(fs::is_directory(mine)) << "a folder the installer did not make is gone";
+  EXPECT_TRUE(FilesIn(mine).empty());
+  EXPECT_TRUE(QuorvaleEntries(wine).empty());
+}
+
 TEST_F(InstallerTest, TheZipHoldsTheProgramsAndTheTextsWithCrLf) {
   EXPECT_EQ(packages_->zip.filename().string(),
             std::string("quorvale-") + quorvale::kVersion + "-windows.zip");
@@ -275,8 +166,12 @@ TEST_F(InstallerTest, TheZipHoldsTheProgramsAndTheTextsWithCrLf) {
       << licence.substr(0, 80);
   EXPECT_TRUE(EveryLineEndsWithCrLf(licence));
   const std::string readme = member("README.txt");
-  EXPECT_TRUE(readme.starts_with("# Quorvale\r\n")) << readme.substr(0, 80);
+  // A short guide for Windows users in plain text, not the project's Markdown README.
+  EXPECT_TRUE(readme.starts_with("Quorvale\r\n========\r\n")) << readme.substr(0, 80);
   EXPECT_TRUE(EveryLineEndsWithCrLf(readme));
+  EXPECT_LT(readme.size(), 8192u);
+  for (const char* markdown : {"```", "![", "## ", "tools/"})
+    EXPECT_EQ(readme.find(markdown), std::string::npos) << markdown;
   EXPECT_EQ(member("quorvale.exe"), ReadFileBytes(WinePrefix::Exe()));
 }
 

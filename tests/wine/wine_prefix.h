@@ -106,8 +106,13 @@ class WinePrefix {
   void WaitIdle() { WineServer("-w"); }
 
   // Starts quorvale.exe with exactly this Windows command line after its own path.
-  pid_t StartWithCommandLine(const std::string& tail) {
-    return StartExe(Helper(), {"launch"}, {"QUORVALE_COMMAND_LINE=" + Exe() + " " + tail});
+  pid_t StartWithCommandLine(const std::string& tail) { return StartCommand(Exe() + " " + tail); }
+
+  // Starts exactly this Windows command line, as a script's CreateProcess would (wine
+  // quotes each argument of its own, which some programs read differently); the process
+  // ends with the command's exit code.
+  pid_t StartCommand(const std::string& command_line) {
+    return StartExe(Helper(), {"launch"}, {"QUORVALE_COMMAND_LINE=" + command_line});
   }
 
   // Runs the Windows helper in this prefix and returns what it printed.

@@ -1,0 +1,223 @@
+#pragma once
+
+// The Windows packages of a build and what installing them leaves in a Wine prefix: the
+// files, the registry's uninstall entries, the shortcut. Shared by the installer suites.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../e2e/process.h"
+#include "../e2e/x11.h"
+#include "../support/temp_dir.h"
+#include "wine_prefix.h"
+
+namespace installation {
+
+namespace fs = std::filesystem;
+using wine::Required;
+using wine::WinePrefix;
+
+inline const std::string kFolder = "C:\\Program Files\\Quorvale";
+inline const std::string kInstalledExe = kFolder + "\\quorvale.exe";
+inline const std::string kUninstaller = kFolder + "\\uninstall.exe";
+
+// One version's packages: quorvale-VERSION-setup.exe and quorvale-VERSION-windows.zip.
+struct Packages {
+  std::string version;
+  fs::path installer, zip;
+};
+
+// The packages in `folder`, which holds one version's; none when it holds no installer.
+inline std::optional<Packages> PackagesIn(const std::string& folder) {
+  if (folder.empty() || !fs::is_directory(folder)) return std::nullopt;
+  const std::string head = "quorvale-", tail = "-setup.exe";
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() > head.size() + tail.size() && name.starts_with(head) && name.ends_with(tail)) {
+      const std::string version = name.substr(head.size(), name.size() - head.size() - tail.size());
+      return Packages{version, entry.path(),
+                      fs::path(folder) / ("quorvale-" + version + "-windows.zip")};
+    }
+  }
+  return std::nullopt;
+}
+
+// Every file below `dir`, by its path relative to it.
+inline std::set<std::string> FilesIn(const fs::path& dir) {
+  std::set<std::string> files;
+  if (!fs::is_directory(dir)) return files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir))
+    if (!entry.is_directory()) files.insert(fs::relative(entry.path(), dir).generic_string());
+  return files;
+}
+
+// The zip's entries as unzip lists them, one name a line.
+inline std::vector<std::string> ZipNames(const fs::path& zip) {
+  int code = -1;
+  std::istringstream listing(e2e::Output({"unzip", "-Z1", zip.string()}, &code));
+  EXPECT_EQ(code, 0) << "unzip could not list " << zip;
+  std::vector<std::string> names;
+  for (std::string name; std::getline(listing, name);) names.push_back(name);
+  return names;
+}
+
+// The files of the zip's one folder, by their names in it.
+inline std::set<std::string> ZipFiles(const Packages& packages) {
+  const std::string folder = "quorvale-" + packages.version + "/";
+  std::set<std::string> files;
+  for (const std::string& name : ZipNames(packages.zip)) {
+    EXPECT_TRUE(name.starts_with(folder)) << name << " lies outside " << folder;
+    if (name.size() > folder.size() && !name.ends_with("/"))
+      files.insert(name.substr(folder.size()));
+  }
+  return files;
+}
+
+// The values of every key below `key`, name to data as reg prints them ("0x40a" for a
+// number), read with Wine's own reg.
+using Values = std::map<std::string, std::string>;
+inline std::map<std::string, Values> RegistryTree(WinePrefix& wine, const std::string& key) {
+  std::istringstream out(wine.Wine({"reg", "query", key, "/s"}));
+  std::map<std::string, Values> tree;
+  Values* values = nullptr;
+  for (std::string line; std::getline(out, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.starts_with("HKEY_")) {
+      values = &tree[line];
+      continue;
+    }
+    const std::size_t type = line.find("    REG_", 4);  // "    Name    REG_SZ    Data"
+    if (values == nullptr || !line.starts_with("    ") || type == std::string::npos) continue;
+    const std::size_t data = line.find("    ", type + 4);
+    (*values)[line.substr(4, type - 4)] = data == std::string::npos ? "" : line.substr(data + 4);
+  }
+  return tree;
+}
+
+// The entries of "Apps and features" named Quorvale, by their keys.
+inline std::map<std::string, Values> QuorvaleEntries(WinePrefix& wine) {
+  std::map<std::string, Values> entries;
+  for (const auto& [key, values] :
+       RegistryTree(wine, "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall")) {
+    const auto name = values.find("DisplayName");
+    if (name != values.end() && name->second == "Quorvale") entries[key] = values;
+  }
+  return entries;
+}
+
+// Runs an installer or uninstaller in the prefix with /S, the silent mode.
+inline int RunSilently(WinePrefix& wine, const std::string& program) {
+  int code = -1;
+  wine.Wine({program, "/S"}, &code);
+  return code;
+}
+
+// The uninstaller as a script that needs its result runs it: in place, waited for, its
+// exit code the result (`_?=` must come last and unquoted, so wine's own quoting of its
+// arguments would not do). Interactive without /S.
+inline std::string UninstallCommand(bool silent) {
+  return "\"" + kUninstaller + "\"" + (silent ? " /S" : "") + " _?=" + kFolder;
+}
+inline int UninstallInPlace(WinePrefix& wine) {
+  return e2e::WaitExit(wine.StartCommand(UninstallCommand(true)), std::chrono::minutes(2));
+}
+
+// True when every program of the prefix has ended within a minute.
+inline bool EveryProgramEnds(WinePrefix& wine) {
+  std::vector<std::string> argv = {"timeout", "60"};
+  for (const std::string& part : wine.InPrefix("wineserver", {"-w"})) argv.push_back(part);
+  int code = -1;
+  e2e::Output(argv, &code);
+  return code == 0;
+}
+
+// Waits until the windows whose title starts with `title` ("Quorvale Setup", "Quorvale
+// Uninstall": the wizard, its pages and its boxes) show `text`, as the Windows helper
+// lists them; what they showed goes to *shown.
+inline testing::AssertionResult WaitForShown(WinePrefix& wine, const std::string& title,
+                                             const std::string& text,
+                                             std::string* shown = nullptr) {
+  std::string listed;
+  const bool found = e2e::WaitFor(
+      [&] {
+        listed = wine.Helper({"controls", title});
+        return listed.find(text) != std::string::npos;
+      },
+      std::chrono::seconds(90));
+  if (shown != nullptr) *shown = listed;
+  if (found) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "no \"" << text << "\" in:\n" << listed;
+}
+
+// Presses `key` on the installer's or the uninstaller's wizard, its title `title`
+// ("Quorvale Setup", "Quorvale Uninstall") on the first page and with a blank after it
+// on the others; on the message box over it, titled `title` alone, with `box`.
+inline void PressOnWizard(const std::string& title, const std::string& key) {
+  const std::string later = e2e::WaitForWindow(title + " ", std::chrono::milliseconds(0));
+  e2e::PressKey(later.empty() ? e2e::WaitForWindow(title, std::chrono::seconds(30)) : later, key);
+}
+inline void PressOnBox(const std::string& title, const std::string& key) {
+  e2e::PressKey(e2e::WaitForWindow(title, std::chrono::seconds(30)), key);
+}
+
+// Every file below `dir` with its bytes, to tell one install from another.
+inline std::map<std::string, std::string> Contents(const fs::path& dir) {
+  std::map<std::string, std::string> contents;
+  if (!fs::is_directory(dir)) return contents;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir))
+    if (!entry.is_directory())
+      contents[fs::relative(entry.path(), dir).generic_string()] = ReadFileBytes(entry.path());
+  return contents;
+}
+
+// The registry's keys, as the prefix's hives name them on disk.
+inline std::set<std::string> RegistryKeys(WinePrefix& wine) {
+  std::set<std::string> keys;
+  for (const char* hive : {"system.reg", "user.reg"}) {
+    std::istringstream text(ReadFileBytes(wine.prefix() / hive));
+    for (std::string line; std::getline(text, line);)
+      if (line.starts_with("[")) keys.insert(line.substr(0, line.rfind(']') + 1));
+  }
+  return keys;
+}
+
+inline fs::path Folder(WinePrefix& wine) {
+  return wine.DriveC() / "Program Files" / "Quorvale";
+}
+inline fs::path Shortcut(WinePrefix& wine) {
+  return wine.DriveC() / "ProgramData/Microsoft/Windows/Start Menu/Programs/Quorvale.lnk";
+}
+
+inline testing::AssertionResult EveryLineEndsWithCrLf(const std::string& text) {
+  if (text.empty() || !text.ends_with("\r\n"))
+    return testing::AssertionFailure() << "no CR LF at the end";
+  for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+    if (at == 0 || text[at - 1] != '\r')
+      return testing::AssertionFailure() << "a bare line feed at byte " << at;
+  return testing::AssertionSuccess();
+}
+
+class InstallerTest : public wine::WineTest {
+ protected:
+  void SetUp() override {
+    WineTest::SetUp();
+    if (IsSkipped()) return;
+    packages_ = PackagesIn(Required("QUORVALE_PACKAGES"));
+    if (!packages_) GTEST_SKIP() << "no installer in QUORVALE_PACKAGES";
+  }
+  // A later version's packages, for the upgrade cases; none when tools/test built none.
+  static std::optional<Packages> Later() {
+    return PackagesIn(Required("QUORVALE_UPGRADE_PACKAGES"));
+  }
+
+  std::optional<Packages> packages_;
+};
+
+}  // namespace installation

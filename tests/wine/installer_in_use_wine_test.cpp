@@ -1,0 +1,279 @@
+// The installer and the uninstaller while a program of ours runs from the folder they
+// would change, under Wine: Windows keeps a running program's file from being replaced
+// or deleted, so each must leave either the whole old install or the whole new one, and
+// the registry entry to match, silently (exit code 2) and when asked (Cancel, Retry).
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../e2e/process.h"
+#include "../e2e/x11.h"
+#include "installation.h"
+#include "window/frm_main_layout.h"
+#include "wine_prefix.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace installation;
+using wine::WinePrefix;
+
+// An installed program started from the install folder, kept running until Stop: the
+// window program with its window open, the console program blocked on a full pipe.
+class RunningInstalled {
+ public:
+  RunningInstalled(WinePrefix& wine, const std::string& file)
+      : window_program_(file == "quorvale.exe") {
+    const std::string exe = kFolder + "\\" + file;
+    if (window_program_) {
+      pid_ = wine.StartExe(exe, {});
+      window_ = e2e::WaitForWindow(" Quorvale", 90s);
+      running_ = !window_.empty();
+    } else {
+      pid_ = wine.StartExe(exe, {"--count", "4294967295", "--format", "number"}, {}, &output_);
+      pollfd ready{.fd = output_, .events = POLLIN, .revents = 0};
+      running_ = poll(&ready, 1, 90'000) == 1;
+    }
+  }
+  ~RunningInstalled() {
+    if (pid_ > 0) Stop();
+  }
+
+  bool running() const { return running_; }
+
+  // Ends it as its user would: Exit, or the reader of its output going away.
+  int Stop() {
+    if (window_program_ && !window_.empty()) e2e::ClickButton(window_, Main::layout::kExitButton);
+    if (output_ >= 0) close(output_);
+    output_ = -1;
+    const int code = e2e::WaitExit(pid_, 60s);
+    pid_ = -1;
+    return code;
+  }
+
+ private:
+  bool window_program_;
+  pid_t pid_ = -1;
+  int output_ = -1;
+  std::string window_;
+  bool running_ = false;
+};
+
+// What an install is: its files byte for byte, the uninstall entries, the shortcut.
+struct Install {
+  std::map<std::string, std::string> contents;
+  std::map<std::string, Values> entries;
+  bool shortcut;
+  bool operator==(const Install&) const = default;
+};
+Install InstallIn(WinePrefix& wine) {
+  return {Contents(Folder(wine)), QuorvaleEntries(wine), fs::exists(Shortcut(wine))};
+}
+void PrintTo(const Install& install, std::ostream* out) {
+  *out << "files";
+  for (const auto& [file, bytes] : install.contents)
+    *out << " " << file << "(" << bytes.size() << ")";
+  for (const auto& [key, values] : install.entries)
+    *out << "; " << key << " version "
+         << (values.contains("DisplayVersion") ? values.at("DisplayVersion") : "?");
+  *out << (install.shortcut ? "; shortcut" : "; no shortcut");
+}
+
+std::string RunningBox(const std::string& name) {
+  return name + " is running from " + kFolder + ". Close it, then choose Retry.";
+}
+
+struct Program {
+  const char* file;
+  const char* name;  // as the box names it
+  const char* label;
+};
+void PrintTo(const Program& program, std::ostream* out) {
+  *out << program.file;
+}
+const Program kPrograms[] = {{"quorvale.exe", "Quorvale", "Window"},
+                             {"quorvale-positions.exe", "quorvale-positions", "Console"}};
+
+class FilesInUse : public InstallerTest, public testing::WithParamInterface<Program> {
+ protected:
+  void SetUp() override {
+    InstallerTest::SetUp();
+    if (IsSkipped()) return;
+    later_ = Later();
+  }
+
+  // Installs this build, then starts GetParam()'s program from the install.
+  void InstallAndRun(WinePrefix& wine, std::optional<RunningInstalled>& program) {
+    ASSERT_EQ(RunSilently(wine, packages_->installer.string()), 0);
+    program.emplace(wine, GetParam().file);
+    ASSERT_TRUE(program->running()) << GetParam().file << " did not start";
+  }
+
+  // The installer's pages walked with Return up to the box that names the program.
+  void WalkToTheBox(WinePrefix& wine) {
+    ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Welcome to Quorvale Setup"));
+    PressOnWizard("Quorvale Setup", "Return");
+    ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "License Agreement"));
+    PressOnWizard("Quorvale Setup", "Return");  // I Agree
+    ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Choose Install Location"));
+    PressOnWizard("Quorvale Setup", "Return");  // Install
+    ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", RunningBox(GetParam().name)));
+  }
+
+  std::optional<Packages> later_;
+};
+
+TEST_P(FilesInUse, SilentUpgradeChangesNothingWhileTheOldVersionRuns) {
+  if (!later_) GTEST_SKIP() << "no later version's installer in QUORVALE_UPGRADE_PACKAGES";
+  WinePrefix wine;
+  std::optional<RunningInstalled> program;
+  ASSERT_NO_FATAL_FAILURE(InstallAndRun(wine, program));
+  const Install old = InstallIn(wine);
+
+  EXPECT_EQ(RunSilently(wine, later_->installer.string()), 2);
+  EXPECT_EQ(InstallIn(wine), old);
+
+  EXPECT_EQ(program->Stop(), 0);
+  ASSERT_EQ(RunSilently(wine, later_->installer.string()), 0);
+  const auto entries = QuorvaleEntries(wine);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries.begin()->second.at("DisplayVersion"), later_->version);
+  std::set<std::string> expected = ZipFiles(*later_);
+  expected.insert("uninstall.exe");
+  EXPECT_EQ(FilesIn(Folder(wine)), expected);
+  EXPECT_NE(ReadFileBytes(Folder(wine) / GetParam().file), old.contents.at(GetParam().file));
+}
+
+TEST_P(FilesInUse, UninstallInPlaceChangesNothingWhileItRunsAndSaysSo) {
+  WinePrefix wine;
+  std::optional<RunningInstalled> program;
+  ASSERT_NO_FATAL_FAILURE(InstallAndRun(wine, program));
+  const Install installed = InstallIn(wine);
+
+  EXPECT_EQ(UninstallInPlace(wine), 2);
+  EXPECT_EQ(InstallIn(wine), installed);
+
+  EXPECT_EQ(program->Stop(), 0);
+  EXPECT_EQ(UninstallInPlace(wine), 0);
+  // In place it cannot delete itself, nor so the folder: the script that ran it does.
+  EXPECT_EQ(FilesIn(Folder(wine)), std::set<std::string>{"uninstall.exe"});
+  EXPECT_TRUE(QuorvaleEntries(wine).empty());
+  EXPECT_FALSE(fs::exists(Shortcut(wine)));
+}
+
+TEST_P(FilesInUse, UpgradeAskedCancelKeepsTheOldRetryAfterTheEndInstallsTheNew) {
+  if (!later_) GTEST_SKIP() << "no later version's installer in QUORVALE_UPGRADE_PACKAGES";
+  WinePrefix wine;
+  std::optional<RunningInstalled> program;
+  ASSERT_NO_FATAL_FAILURE(InstallAndRun(wine, program));
+  const Install old = InstallIn(wine);
+
+  pid_t setup = wine.StartExe(later_->installer.string(), {});
+  ASSERT_NO_FATAL_FAILURE(WalkToTheBox(wine));
+  PressOnBox("Quorvale Setup", "Escape");  // Cancel
+  ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Installation Aborted"));
+  PressOnWizard("Quorvale Setup", "Return");  // Close
+  EXPECT_EQ(e2e::WaitExit(setup, 60s), 2);
+  EXPECT_EQ(InstallIn(wine), old);
+
+  setup = wine.StartExe(later_->installer.string(), {});
+  ASSERT_NO_FATAL_FAILURE(WalkToTheBox(wine));
+  EXPECT_EQ(program->Stop(), 0);
+  PressOnBox("Quorvale Setup", "Return");  // Retry
+  ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Completing Quorvale Setup"));
+  PressOnWizard("Quorvale Setup", "space");   // "Run Quorvale" off
+  PressOnWizard("Quorvale Setup", "Return");  // Finish
+  EXPECT_EQ(e2e::WaitExit(setup, 60s), 0);
+  const auto entries = QuorvaleEntries(wine);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries.begin()->second.at("DisplayVersion"), later_->version);
+  EXPECT_NE(ReadFileBytes(Folder(wine) / GetParam().file), old.contents.at(GetParam().file));
+}
+
+TEST_P(FilesInUse, UninstallAskedCancelKeepsItRetryAfterTheEndRemovesIt) {
+  WinePrefix wine;
+  std::optional<RunningInstalled> program;
+  ASSERT_NO_FATAL_FAILURE(InstallAndRun(wine, program));
+  const Install installed = InstallIn(wine);
+
+  pid_t uninstall = wine.StartCommand(UninstallCommand(false));
+  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", "Uninstall Quorvale"));
+  PressOnWizard("Quorvale Uninstall", "Return");  // Uninstall
+  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", RunningBox(GetParam().name)));
+  PressOnBox("Quorvale Uninstall", "Escape");  // Cancel
+  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", "Uninstallation Aborted"));
+  PressOnWizard("Quorvale Uninstall", "Return");  // Close
+  EXPECT_EQ(e2e::WaitExit(uninstall, 60s), 2);
+  EXPECT_EQ(InstallIn(wine), installed);
+
+  uninstall = wine.StartCommand(UninstallCommand(false));
+  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", "Uninstall Quorvale"));
+  PressOnWizard("Quorvale Uninstall", "Return");
+  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", RunningBox(GetParam().name)));
+  EXPECT_EQ(program->Stop(), 0);
+  PressOnBox("Quorvale Uninstall", "Return");  // Retry
+  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", "Completing Quorvale Uninstall"));
+  PressOnWizard("Quorvale Uninstall", "Return");  // Finish
+  EXPECT_EQ(e2e::WaitExit(uninstall, 60s), 0);
+  EXPECT_EQ(FilesIn(Folder(wine)), std::set<std::string>{"uninstall.exe"});
+  EXPECT_TRUE(QuorvaleEntries(wine).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, FilesInUse, testing::ValuesIn(kPrograms),
+                         [](const testing::TestParamInfo<Program>& program) {
+                           return std::string(program.param.label);
+                         });
+
+// The older install in one folder, the new one going to another: both are checked.
+TEST_F(InstallerTest, SilentInstallElsewhereChangesNothingWhileTheOldInstallRuns) {
+  WinePrefix wine;
+  ASSERT_EQ(RunSilently(wine, packages_->installer.string()), 0);
+  RunningInstalled program(wine, "quorvale.exe");
+  ASSERT_TRUE(program.running());
+  const Install old = InstallIn(wine);
+
+  int code = -1;
+  wine.Wine({packages_->installer.string(), "/S", "/D=C:\\Elsewhere"}, &code);
+  EXPECT_EQ(code, 2);
+  EXPECT_EQ(InstallIn(wine), old);
+  EXPECT_FALSE(fs::exists(wine.DriveC() / "Elsewhere"));
+}
+
+// An older uninstaller may go on past a file it could not delete (here one that another
+// program holds open, which no check for running programs sees): nothing of the new
+// version is written over what is left, and the installer says so.
+TEST_F(InstallerTest, SilentUpgradeWritesNothingWhenTheOldUninstallerLeftAFile) {
+  const std::optional<Packages> later = Later();
+  if (!later) GTEST_SKIP() << "no later version's installer in QUORVALE_UPGRADE_PACKAGES";
+  WinePrefix wine;
+  ASSERT_EQ(RunSilently(wine, packages_->installer.string()), 0);
+  const std::string old_readme = ReadFileBytes(Folder(wine) / "README.txt");
+  const fs::path release = wine.dir() / "release", holding = wine.dir() / "holding";
+  const pid_t holder = wine.StartHelper(
+      {"filehold", kFolder + "\\README.txt", "Z:" + release.string(), "Z:" + holding.string()});
+  ASSERT_TRUE(e2e::WaitFor([&] { return fs::exists(holding); }, 30s))
+      << "the helper did not open the file";
+
+  EXPECT_EQ(RunSilently(wine, later->installer.string()), 2);
+  // What the old uninstaller could not delete, and nothing of the new version.
+  EXPECT_EQ(FilesIn(Folder(wine)), std::set<std::string>{"README.txt"});
+  EXPECT_EQ(ReadFileBytes(Folder(wine) / "README.txt"), old_readme);
+  for (const auto& [key, values] : QuorvaleEntries(wine))
+    EXPECT_NE(values.at("DisplayVersion"), later->version) << key;
+
+  WriteFileBytes(release, "");
+  EXPECT_EQ(e2e::WaitExit(holder, 30s), 0);
+  ASSERT_EQ(RunSilently(wine, later->installer.string()), 0);
+  std::set<std::string> expected = ZipFiles(*later);
+  expected.insert("uninstall.exe");
+  EXPECT_EQ(FilesIn(Folder(wine)), expected);
+}
+
+}  // namespace
