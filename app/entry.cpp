@@ -1,6 +1,8 @@
 #include "app/entry.h"
 
 #include <cstdio>
+#include <exception>
+#include <string>
 
 #include "distribution/test.h"
 #include "platform/kit/application.h"
@@ -21,6 +23,21 @@ void PrintToStandardError(std::string text) {
   std::fflush(stderr);
 }
 
+// The outermost error box's two lines for an error that reached the entry.
+std::string FailureText(const std::exception& error) {
+  if (const auto* raised = dynamic_cast<const platform::Exception*>(&error))
+    return ErrorBoxText(raised->ClassName(), platform::ModuleFileName(),
+                        platform::ImageOffset(raised->RaiseAddress()), raised->what());
+  return ErrorBoxText("Exception", platform::ModuleFileName(), platform::ImageOffset(nullptr),
+                      error.what());
+}
+
+// The box, or its lines on standard error where it cannot be shown; the exit code.
+int Fail(const std::string& failure) {
+  if (!platform::ShowErrorBox("Application Error", failure)) PrintToStandardError(failure);
+  return 1;
+}
+
 }  // namespace
 
 int Run(int argc, char** argv) {
@@ -36,12 +53,8 @@ int Run(int argc, char** argv) {
   std::string failure;
   try {
     if (AsksForTest(argument)) Test::RunTest();
-  } catch (const platform::Exception& e) {
-    failure = ErrorBoxText(e.ClassName(), platform::ModuleFileName(),
-                           platform::ImageOffset(e.RaiseAddress()), e.what());
   } catch (const std::exception& e) {
-    failure = ErrorBoxText("Exception", platform::ModuleFileName(), platform::ImageOffset(nullptr),
-                           e.what());
+    failure = FailureText(e);
   }
 
   // Without a display the toolkit cannot start (and may end the process trying), so
@@ -60,12 +73,15 @@ int Run(int argc, char** argv) {
   int toolkit_argc = 1;
   char* toolkit_argv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : program, nullptr};
   platform::Application application(toolkit_argc, toolkit_argv);
-  if (!failure.empty()) {
-    if (!platform::ShowErrorBox("Application Error", failure)) PrintToStandardError(failure);
-    return 1;
-  }
+  if (!failure.empty()) return Fail(failure);
   application.Initialize();
-  application.CreateForm(Main::frmMain);
+  // A window the system would not make ends the program here, never with a window
+  // short of its controls.
+  try {
+    application.CreateForm(Main::frmMain);
+  } catch (const std::exception& e) {
+    return Fail(FailureText(e));
+  }
   application.Run();
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/kit/application.h"
+#include "platform/kit/win32/system_error.h"
 
 namespace platform {
 namespace {
@@ -296,6 +297,8 @@ Memo::Memo(Form& owner, const MemoStyle& style) : native_(new Native) {
                                   owner.native().hwnd,
                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId)),
                                   GetModuleHandleA(nullptr), nullptr);
+  // A window without its text box is no window of ours: the error ends the program.
+  if (native_->hwnd == nullptr) RaiseLastOSError();
   SetWindowLongPtrA(native_->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   native_->font_color = style.font_color;
   SetColor(native_->color);
@@ -363,6 +366,7 @@ Button::Button(Form& owner, const ButtonStyle& style) : native_(new Native) {
       WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON, Scaled(b.left, dpi),
       Scaled(b.top, dpi), Scaled(b.width, dpi), Scaled(b.height, dpi), owner.native().hwnd,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(next_id++)), GetModuleHandleA(nullptr), nullptr);
+  if (native_->hwnd == nullptr) RaiseLastOSError();
   SetWindowLongPtrA(native_->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
@@ -399,6 +403,7 @@ Form::Form(const FormStyle& style) : native_(new Native) {
   native_->hwnd = CreateWindowExA(0, kFormClass, style.caption.c_str(), kFormStyle, CW_USEDEFAULT,
                                   CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
                                   nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  if (native_->hwnd == nullptr) RaiseLastOSError();
   SetWindowLongPtrA(native_->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   // The class's icons, named for the window too: the task bar and task switcher ask
   // the window for them.
