@@ -50,6 +50,16 @@ class ClipboardMemory {
   HGLOBAL memory_;
 };
 
+// A function of a system DLL that is loaded on first use, from the system folder only;
+// the DLL stays loaded. None when it cannot be had.
+template <typename Function>
+Function* SystemFunction(const char* dll, const char* name) {
+  HMODULE module = LoadLibraryExA(dll, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  if (module == nullptr) return nullptr;
+  // Through void*: FARPROC names no signature of its own.
+  return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
 }  // namespace
 
 // The text is made ready before the clipboard is opened, so that a lack of memory
@@ -70,16 +80,30 @@ void PutClipboardText(const std::string& text) {
 // user's web browser for https. Handlers may be COM objects, so the thread joins an
 // apartment first, as the shell asks. The shell shows no box of its own: the program
 // shows one when nothing could be started.
+//
+// The shell and COM are loaded here, the first time the browser is asked for, not at
+// every start of the program: with what they pull in they are most of the DLLs it would
+// otherwise load before its window shows.
 void OpenInBrowser(const std::string& url) {
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+  static const auto co_initialize_ex =
+      SystemFunction<decltype(CoInitializeEx)>("ole32.dll", "CoInitializeEx");
+  static const auto co_uninitialize =
+      SystemFunction<decltype(CoUninitialize)>("ole32.dll", "CoUninitialize");
+  static const auto shell_execute_ex =
+      SystemFunction<decltype(ShellExecuteExA)>("shell32.dll", "ShellExecuteExA");
+  if (shell_execute_ex == nullptr) throw Exception("Cannot open the web browser");
+  const HRESULT com =
+      co_initialize_ex != nullptr
+          ? co_initialize_ex(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)
+          : E_FAIL;
   SHELLEXECUTEINFOA execute{};
   execute.cbSize = sizeof execute;
   execute.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
   execute.lpVerb = "open";
   execute.lpFile = url.c_str();
   execute.nShow = SW_SHOWNORMAL;
-  const bool started = ShellExecuteExA(&execute) != FALSE;
-  if (SUCCEEDED(com)) CoUninitialize();
+  const bool started = shell_execute_ex(&execute) != FALSE;
+  if (SUCCEEDED(com) && co_uninitialize != nullptr) co_uninitialize();
   if (!started) throw Exception("Cannot open the web browser");
 }
 

@@ -1,7 +1,5 @@
 #include "platform/kit/win32/widgets.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 #include <iterator>
 
@@ -16,8 +14,6 @@ constexpr DWORD kFormStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 // The icon resource's name, as the exe's resource script gives it.
 constexpr char kIconName[] = "MAINICON";
-// The id of the text box's subclass (MemoProc), for taking it off again.
-constexpr UINT_PTR kMemoSubclass = 1;
 // Control ids start above IDOK and IDCANCEL, which the dialog keys send.
 constexpr int kFirstControlId = 100;
 
@@ -242,14 +238,16 @@ void ShowContextMenu(Memo& memo, HWND edit, LPARAM at, bool focus_box) {
 // things. A multi-line EDIT asks for every key, Tab included, so that the dialog keys
 // would never leave it; the box is read-only and no tab stop, so Tab, Shift+Tab and
 // Return go on to the form's buttons, as in a Windows dialog. And its context menu is
-// made here, with the program's items.
-LRESULT CALLBACK MemoProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                          DWORD_PTR memo) {
+// made here, with the program's items. It is put in front of the EDIT's by the window's
+// own procedure slot, which needs nothing beyond user32: the common controls' subclass
+// helpers would load comctl32 into every start of the program for this alone.
+LRESULT CALLBACK MemoProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  Memo* memo = Owner<Memo>(hwnd);
   if (message == WM_CONTEXTMENU) {
-    ShowContextMenu(*reinterpret_cast<Memo*>(memo), hwnd, lparam, /*focus_box=*/true);
+    ShowContextMenu(*memo, hwnd, lparam, /*focus_box=*/true);
     return 0;
   }
-  LRESULT result = DefSubclassProc(hwnd, message, wparam, lparam);
+  LRESULT result = CallWindowProcA(memo->native().edit_proc, hwnd, message, wparam, lparam);
   if (message == WM_GETDLGCODE) result &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE);
   return result;
 }
@@ -303,11 +301,12 @@ Memo::Memo(Form& owner, const MemoStyle& style) : native_(new Native) {
   native_->font_color = style.font_color;
   SetColor(native_->color);
   SetControlFont(native_->hwnd, native_->font, style.font);
-  SetWindowSubclass(native_->hwnd, MemoProc, kMemoSubclass, reinterpret_cast<DWORD_PTR>(this));
+  native_->edit_proc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(native_->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MemoProc)));
 }
 
 Memo::~Memo() {
-  RemoveWindowSubclass(native_->hwnd, MemoProc, kMemoSubclass);
+  SetWindowLongPtrA(native_->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(native_->edit_proc));
   DestroyWindow(native_->hwnd);
   if (native_->font != nullptr) DeleteObject(native_->font);
   if (native_->background != nullptr) DeleteObject(native_->background);

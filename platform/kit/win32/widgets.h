@@ -27,6 +27,7 @@ struct Memo::Native {
   HBRUSH background = nullptr;
   Rgb color{255, 255, 255};
   SystemColor font_color = SystemColor::WindowText;
+  WNDPROC edit_proc = nullptr;  // the EDIT control's own procedure, behind the box's
 };
 
 struct Button::Native {
