@@ -23,6 +23,11 @@ void PrintToStandardError(std::string text) {
   std::fflush(stderr);
 }
 
+// The line that says why no window can open, for standard error.
+std::string CannotOpenWindow(const std::string& problem) {
+  return platform::ModuleFileName() + ": cannot open the window: " + problem + "\n";
+}
+
 // The outermost error box's two lines for an error that reached the entry.
 std::string FailureText(const std::exception& error) {
   if (const auto* raised = dynamic_cast<const platform::Exception*>(&error))
@@ -61,9 +66,7 @@ int Run(int argc, char** argv) {
   // what the user would have seen goes to standard error: the error box's lines, or
   // the reason the window cannot open.
   if (const std::string problem = platform::Application::StartProblem(); !problem.empty()) {
-    PrintToStandardError(failure.empty() ? platform::ModuleFileName() +
-                                               ": cannot open the window: " + problem + "\n"
-                                         : failure);
+    PrintToStandardError(failure.empty() ? CannotOpenWindow(problem) : failure);
     return 1;
   }
 
@@ -76,10 +79,15 @@ int Run(int argc, char** argv) {
   if (!failure.empty()) return Fail(failure);
   application.Initialize();
   // A window the system would not make ends the program here, never with a window
-  // short of its controls.
+  // short of its controls: for want of a desktop with the same line as above, for any
+  // other cause with the error box.
   try {
     application.CreateForm(Main::frmMain);
   } catch (const std::exception& e) {
+    if (const std::string problem = platform::Application::WindowProblem(); !problem.empty()) {
+      PrintToStandardError(CannotOpenWindow(problem));
+      return 1;
+    }
     return Fail(FailureText(e));
   }
   application.Run();
