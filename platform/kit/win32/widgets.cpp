@@ -371,7 +371,6 @@ Button::Button(Form& owner, const ButtonStyle& style) : native_(new Native) {
 
 Button::~Button() {
   DestroyWindow(native_->hwnd);
-  if (native_->font != nullptr) DeleteObject(native_->font);
 }
 
 void Button::SetCaption(const std::string& caption) {
@@ -417,6 +416,7 @@ Form::Form(const FormStyle& style) : native_(new Native) {
 Form::~Form() {
   controls_.clear();
   DestroyWindow(native_->hwnd);
+  if (native_->font != nullptr) DeleteObject(native_->font);
 }
 
 void Form::Added(Memo& memo) {
@@ -425,14 +425,18 @@ void Form::Added(Memo& memo) {
 
 void Form::Added(Button& button) {
   native_->buttons.push_back(&button);
-  SetControlFont(button.native().hwnd, button.native().font, font_);
-  // Tab follows the order of the children from the top: the buttons in tab order,
-  // all of them above the text box they lie on.
+  // The buttons share the form's font: one font made, not one for each.
+  if (native_->font == nullptr) native_->font = MakeFont(font_);
+  SendMessageA(button.native().hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(native_->font), TRUE);
+  // Tab follows the order of the children from the top: the buttons in tab order, all
+  // of them above the text box they lie on. They are kept so from the first one on, so
+  // the new one goes just below the one before it in tab order, or on top.
   HWND above = HWND_TOP;
   for (const TabStop& stop : tab_stops_) {
-    SetWindowPos(stop.button->native().hwnd, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    if (stop.button == &button) break;
     above = stop.button->native().hwnd;
   }
+  SetWindowPos(button.native().hwnd, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
 void Form::Show() {

@@ -19,6 +19,7 @@ struct Form::Native {
   int dpi = 96;
   std::vector<Button*> buttons;
   HWND focus = nullptr;  // the control that had the focus when the form was last active
+  HFONT font = nullptr;  // the buttons' font, made with the first button
 };
 
 struct Memo::Native {
@@ -32,7 +33,6 @@ struct Memo::Native {
 
 struct Button::Native {
   HWND hwnd = nullptr;
-  HFONT font = nullptr;
 };
 
 // What a key does to the form's buttons that the system's dialog keys do not: Return
