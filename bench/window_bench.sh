@@ -62,13 +62,14 @@ if [ -x "$windows/quorvale.exe" ] && [ -f "$windows/bench/quorvale_bare_window.e
   command -v wine >/dev/null; then
   export WINEPREFIX="$work/wine" WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
   wineboot -i >/dev/null 2>&1
+  wineserver -w  # the prefix's server ends: the benchmark's is started in its X server
   # One Wine server for all the runs, as a desktop session keeps one: each start then
   # pays for the program, not for the server's own start.
   # The script's $ are its own, for the inner bash.
   # shellcheck disable=SC2016
   "$root/tools/with-xvfb" bash -c '
     set -euo pipefail
-    wineserver -p
+    wineserver -p || true  # a server already running is fine
     "$1" "$2" 20 "$3" | tail -n 3
     wineserver -k || true
   ' window-bench "$build/bench/quorvale_window_start" "$windows/quorvale.exe" \
