@@ -1,5 +1,8 @@
 #include "app/entry.h"
 
+#include <exception>
+#include <string>
+
 #include "distribution/test.h"
 #include "platform/kit/application.h"
 #include "platform/kit/desktop.h"
@@ -22,6 +25,26 @@ void PrintToStandardError(const std::string& text) {
   platform::file_io::WriteAll(platform::StandardError(), native.data(), native.size());
 }
 
+// The line that says why no window can open, for standard error.
+std::string CannotOpenWindow(const std::string& problem) {
+  return platform::ModuleFileName() + ": cannot open the window: " + problem + "\n";
+}
+
+// The outermost error box's two lines for an error that reached the entry.
+std::string FailureText(const std::exception& error) {
+  if (const auto* raised = dynamic_cast<const platform::Exception*>(&error))
+    return ErrorBoxText(raised->ClassName(), platform::ModuleFileName(),
+                        platform::ImageOffset(raised->RaiseAddress()), raised->what());
+  return ErrorBoxText("Exception", platform::ModuleFileName(), platform::ImageOffset(nullptr),
+                      error.what());
+}
+
+// The box, or its lines on standard error where it cannot be shown; the exit code.
+int Fail(const std::string& failure) {
+  if (!platform::ShowErrorBox("Application Error", failure)) PrintToStandardError(failure);
+  return 1;
+}
+
 }  // namespace
 
 int Run(int argc, char** argv) {
@@ -37,21 +60,15 @@ int Run(int argc, char** argv) {
   std::string failure;
   try {
     if (AsksForTest(argument)) Test::RunTest();
-  } catch (const platform::Exception& e) {
-    failure = ErrorBoxText(e.ClassName(), platform::ModuleFileName(),
-                           platform::ImageOffset(e.RaiseAddress()), e.what());
   } catch (const std::exception& e) {
-    failure = ErrorBoxText("Exception", platform::ModuleFileName(), platform::ImageOffset(nullptr),
-                           e.what());
+    failure = FailureText(e);
   }
 
   // Without a display the toolkit cannot start (and may end the process trying), so
   // what the user would have seen goes to standard error: the error box's lines, or
   // the reason the window cannot open.
   if (const std::string problem = platform::Application::StartProblem(); !problem.empty()) {
-    PrintToStandardError(failure.empty() ? platform::ModuleFileName() +
-                                               ": cannot open the window: " + problem + "\n"
-                                         : failure);
+    PrintToStandardError(failure.empty() ? CannotOpenWindow(problem) : failure);
     return 1;
   }
 
@@ -61,12 +78,20 @@ int Run(int argc, char** argv) {
   int toolkit_argc = 1;
   char* toolkit_argv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : program, nullptr};
   platform::Application application(toolkit_argc, toolkit_argv);
-  if (!failure.empty()) {
-    if (!platform::ShowErrorBox("Application Error", failure)) PrintToStandardError(failure);
-    return 1;
-  }
+  if (!failure.empty()) return Fail(failure);
   application.Initialize();
-  application.CreateForm(Main::frmMain);
+  // A window the system would not make ends the program here, never with a window
+  // short of its controls: for want of a desktop with the same line as above, for any
+  // other cause with the error box.
+  try {
+    application.CreateForm(Main::frmMain);
+  } catch (const std::exception& e) {
+    if (const std::string problem = platform::Application::WindowProblem(); !problem.empty()) {
+      PrintToStandardError(CannotOpenWindow(problem));
+      return 1;
+    }
+    return Fail(FailureText(e));
+  }
   application.Run();
   return 0;
 }

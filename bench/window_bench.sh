@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The window's start-up time, side by side with a bare Qt 6 window of the same controls
 # (bare_window.cpp), and its memory across 2000 clicks of "Next pos.", under a private
-# Xvfb. Run from the project root after a build: bench/window_bench.sh
+# Xvfb. Then, when the Windows build is there (tools/build-windows) and Wine is
+# installed, quorvale.exe's start-up side by side with a bare Win32 window of the same
+# controls (bare_window_win32.cpp), in a Wine prefix of its own. Run from the project
+# root after a build: bench/window_bench.sh
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD:-$root/build}"
@@ -63,3 +66,22 @@ export HOME="$work" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
   done
   kill $pid; wait $pid 2>/dev/null || true
 ' window_bench "$build" "${layout[next_x]}" "${layout[buttons_y]}"
+
+windows="${BUILD_WINDOWS:-$root/build-windows}"
+if [ -x "$windows/quorvale.exe" ] && [ -f "$windows/bench/quorvale_bare_window.exe" ] &&
+  command -v wine >/dev/null; then
+  export WINEPREFIX="$work/wine" WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
+  wineboot -i >/dev/null 2>&1
+  wineserver -w  # the prefix's server ends: the benchmark's is started in its X server
+  # One Wine server for all the runs, as a desktop session keeps one: each start then
+  # pays for the program, not for the server's own start.
+  # The script's $ are its own, for the inner bash.
+  # shellcheck disable=SC2016
+  "$root/tools/with-xvfb" bash -c '
+    set -euo pipefail
+    wineserver -p || true  # a server already running is fine
+    "$1" "$2" 20 "$3" | tail -n 3
+    wineserver -k || true
+  ' window-bench "$build/bench/quorvale_window_start" "$windows/quorvale.exe" \
+    "$windows/bench/quorvale_bare_window.exe"
+fi

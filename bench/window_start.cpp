@@ -1,7 +1,9 @@
 // Time from starting the program to its main window being mapped, in the X server of
 // DISPLAY. Usage: quorvale_window_start PROGRAM [RUNS [OTHER]]; prints each run and the
 // median, and with OTHER (a program whose window has the same title) times it in turn
-// with PROGRAM and prints the ratio of PROGRAM's median to OTHER's.
+// with PROGRAM and prints the ratio of PROGRAM's median to OTHER's. A program whose
+// name ends in ".exe" is a Windows one, started with `wine` from PATH in the Wine
+// prefix of the environment.
 // A run whose window is not mapped within 10 s, or whose program ends first, stops the
 // benchmark with a message and exit code 1.
 #include <X11/Xlib.h>
@@ -69,6 +71,10 @@ double CpuMs(pid_t pid) {
   return ms;
 }
 
+bool IsWindowsProgram(const std::string& program) {
+  return program.size() > 4 && program.compare(program.size() - 4, 4, ".exe") == 0;
+}
+
 struct Run {
   double ms;      // from the start to the window mapped
   double cpu_ms;  // the program's CPU time meanwhile
@@ -79,7 +85,10 @@ Run OneRun(Display* display, const char* program) {
   const pid_t pid = fork();
   if (pid < 0) Fail("fork failed");
   if (pid == 0) {
-    execl(program, program, static_cast<char*>(nullptr));
+    if (IsWindowsProgram(program))
+      execlp("wine", "wine", program, static_cast<char*>(nullptr));
+    else
+      execl(program, program, static_cast<char*>(nullptr));
     _exit(127);
   }
   const auto deadline = start + kMapTimeout;

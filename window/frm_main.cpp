@@ -1,5 +1,6 @@
 #include "window/frm_main.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -76,20 +77,16 @@ void TfrmMain::FormCreate(platform::Object& Sender) {
   FTextShown = false;
   FLineList = std::make_unique<LineList>();
   reDiagram->SetColor(clYellow);
-  char windows_directory[256];
-  const unsigned length = platform::WindowsDirectory(windows_directory, sizeof windows_directory);
+  const std::optional<std::string> font_path = platform::FontFilePath();
   btnNextClick(Sender);
-  // A failed query, or a name that does not fit, counts as a missing font.
-  const bool known = length > 0 && length < sizeof windows_directory;
-  const std::string font_path =
-      known ? std::string(windows_directory) + platform::kFontFileSuffix : std::string();
-  if (!known || !platform::FileExists(font_path)) {
+  // A place that is not known counts as a missing font.
+  if (!font_path || !platform::FileExists(*font_path)) {
     btnSwitchClick(Sender);
     btnSwitch->SetEnabled(false);
   } else {
     // The font may not be known to the system yet; without it the diagram would be
     // drawn in some fallback font.
-    platform::LoadFontFile(font_path);
+    platform::LoadFontFile(*font_path);
   }
 }
 

@@ -27,6 +27,13 @@ class Application {
   // the process in the constructor.
   static std::string StartProblem();
 
+  // Why the system made no window for a form, when the cause is where the program runs
+  // (no desktop to show it on), worded as StartProblem words it; "" when it is some
+  // other failure of the system's, which the error box then shows. Asked only after a
+  // form could not be made, so a toolkit that can tell only by making a window spends
+  // that window on the failure, not on every start.
+  static std::string WindowProblem();
+
   // The toolkit is ready from construction on; this step shows nothing.
   void Initialize() {}
 

@@ -8,7 +8,8 @@ namespace platform {
 
 // Makes the single-byte text the clipboard's only content (as text, ended by a NUL
 // where the system stores it so). Raises Exception("Cannot open clipboard") when
-// another program holds the clipboard.
+// another program holds the clipboard, or the text cannot be put there; the clipboard
+// then keeps what it had, unless the system emptied it before it refused the text.
 void PutClipboardText(const std::string& text);
 
 // Hands the web address to the desktop's handler for it, which opens it in the user's

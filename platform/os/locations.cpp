@@ -7,7 +7,6 @@
 #include <windows.h>
 #else
 #include <cstdlib>
-#include <cstring>
 #endif
 
 namespace platform {
@@ -37,15 +36,15 @@ void UseReportPath(std::string path) {
 }
 
 #ifdef _WIN32
-const char* const kFontFileSuffix = "\\Fonts\\dgha____.ttf";
-
-unsigned WindowsDirectory(char* buffer, unsigned size) {
-  return GetWindowsDirectoryA(buffer, size);
+std::optional<std::string> FontFilePath() {
+  char directory[256];
+  const UINT length = GetWindowsDirectoryA(directory, sizeof directory);
+  // A failed query returns 0; a name that does not fit, the size it would need.
+  if (length == 0 || length >= sizeof directory) return std::nullopt;
+  return std::string(directory, length) + "\\Fonts\\dgha____.ttf";
 }
 #else
-const char* const kFontFileSuffix = "/fonts/dgha____.ttf";
-
-unsigned WindowsDirectory(char* buffer, unsigned size) {
+std::optional<std::string> FontFilePath() {
   std::string directory;
   // The XDG convention ignores a value that is not an absolute path.
   if (const char* data_home = std::getenv("XDG_DATA_HOME"); data_home && data_home[0] == '/')
@@ -53,10 +52,8 @@ unsigned WindowsDirectory(char* buffer, unsigned size) {
   else if (const char* home = std::getenv("HOME"); home && home[0] == '/')
     directory = std::string(home) + "/.local/share";
   else
-    return 0;
-  if (directory.size() + 1 > size) return static_cast<unsigned>(directory.size() + 1);
-  std::memcpy(buffer, directory.c_str(), directory.size() + 1);
-  return static_cast<unsigned>(directory.size());
+    return std::nullopt;
+  return directory + "/fonts/dgha____.ttf";
 }
 #endif
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // The two fixed places the program knows: where the distribution test writes its
@@ -20,11 +21,10 @@ const char* ReportPath();
 // itself always writes to the fixed place.
 void UseReportPath(std::string path);
 
-// Writes the directory's name, ended by a NUL, into the buffer and returns its length;
-// returns the size needed when the buffer is too small, and 0 when it is not known.
-unsigned WindowsDirectory(char* buffer, unsigned size);
-
-// What follows the directory's name to make the font file's path.
-extern const char* const kFontFileSuffix;
+// The path the diagram font's file has when it is installed: the Windows directory's
+// "\Fonts\dgha____.ttf", or on Linux the data folder's "/fonts/dgha____.ttf". None
+// when the folder is not known; on Windows also when the directory's name does not fit
+// the 256 characters the program has always asked for it with.
+std::optional<std::string> FontFilePath();
 
 }  // namespace platform

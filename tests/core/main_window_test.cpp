@@ -59,9 +59,7 @@ class MainWindowTest : public testing::Test {
 
   // The path the window tests: the Windows directory followed by the font's file.
   static fs::path FontPath() {
-    char directory[256] = {};
-    platform::WindowsDirectory(directory, sizeof directory);
-    return fs::path(std::string(directory) + platform::kFontFileSuffix);
+    return platform::FontFilePath().value();
   }
 
   // Puts a file of that name into the font folder (a folder when `as_folder`).
@@ -366,24 +364,28 @@ TEST_F(MainWindowTest, TheFontTestRunsOnlyAtCreation) {
 }
 
 #ifndef _WIN32
-// A data folder whose name does not fit the 256-character buffer, or none at all,
-// counts as a missing font.
+// Without a data folder (no XDG_DATA_HOME, no HOME) there is no font path: text only.
 TEST_F(MainWindowTest, AnUnknownDataFolderMeansTextOnly) {
   const std::string saved_home = std::getenv("HOME") ? std::getenv("HOME") : "";
-  for (bool too_long : {true, false}) {
-    SCOPED_TRACE(too_long ? "name longer than 255" : "no data folder");
-    if (too_long) {
-      setenv("XDG_DATA_HOME", ("/" + std::string(300, 'x')).c_str(), 1);
-    } else {
-      unsetenv("XDG_DATA_HOME");
-      unsetenv("HOME");
-    }
-    TfrmMain& form = Create(Font::Missing);
-    ExpectView(form, View::TextOnly);
-    application_.DestroyForms();
-  }
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("HOME");
+  TfrmMain& form = Create(Font::Missing);
+  ExpectView(form, View::TextOnly);
   setenv("HOME", saved_home.c_str(), 1);
   EXPECT_TRUE(fake_kit::desktop().loaded_fonts.empty());
+}
+
+// Linux paths are not bound by the Windows query's 256 characters: the font installed
+// in a data folder with a longer name is found and loaded.
+TEST_F(MainWindowTest, ADataFolderOfAnyLengthFindsTheFont) {
+  fs::path folder = data_home_.path();
+  while (folder.string().size() < 300) folder /= std::string(60, 'x');
+  fs::create_directories(folder);
+  setenv("XDG_DATA_HOME", folder.string().c_str(), 1);
+  ASSERT_GT(FontPath().string().size(), 300u);
+  TfrmMain& form = Create(Font::Present);
+  ExpectView(form, View::Diagram);
+  EXPECT_EQ(fake_kit::desktop().loaded_fonts, std::vector<std::string>{FontPath().string()});
 }
 #endif
 

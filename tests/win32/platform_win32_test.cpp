@@ -26,14 +26,11 @@ TEST(FileExists, OnlyForAFile) {
   EXPECT_FALSE(platform::FileExists((dir / "missing").string()));
 }
 
-TEST(WindowsDirectory, IsTheSystemsAndReportsTheSizeNeeded) {
-  char expected[MAX_PATH];
-  const UINT length = GetWindowsDirectoryA(expected, MAX_PATH);
-  char buffer[256];
-  EXPECT_EQ(platform::WindowsDirectory(buffer, sizeof buffer), length);
-  EXPECT_STREQ(buffer, expected);
-  EXPECT_GT(platform::WindowsDirectory(buffer, 3), 3u);
-  EXPECT_STREQ(platform::kFontFileSuffix, "\\Fonts\\dgha____.ttf");
+TEST(FontFilePath, IsInTheWindowsDirectorysFontsFolder) {
+  char directory[MAX_PATH];
+  const UINT length = GetWindowsDirectoryA(directory, MAX_PATH);
+  ASSERT_GT(length, 0u);
+  EXPECT_EQ(platform::FontFilePath(), std::string(directory) + "\\Fonts\\dgha____.ttf");
 }
 
 TEST(IoResultFromOsError, NamesTheFourCausesOfTheTable) {

@@ -17,11 +17,7 @@ class Win32WindowFixture : public testing::Test {
  protected:
   enum class Font { Missing, Present };
 
-  static std::string FontPath() {
-    char directory[256];
-    platform::WindowsDirectory(directory, sizeof directory);
-    return std::string(directory) + platform::kFontFileSuffix;
-  }
+  static std::string FontPath() { return platform::FontFilePath().value(); }
 
   void TearDown() override {
     platform::Application::Instance().DestroyForms();

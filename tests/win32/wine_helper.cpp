@@ -32,6 +32,9 @@
 //   wine_helper listing TITLE  where the text box of that window draws each character,
 //                              and the top of its buttons
 //   wine_helper resources EXE  the exe's version strings, icon and manifest
+//   wine_helper refuse DLL FILE
+//                              install the window hook RefuseWindow of DLL for the whole
+//                              desktop, print "hooked", and take it off once FILE exists
 #include <windows.h>
 
 #include <cstdio>
@@ -313,6 +316,26 @@ int Resources(const char* exe) {
   return 0;
 }
 
+int Refuse(const char* dll, const char* release_file) {
+  HMODULE module = LoadLibraryA(dll);
+  if (module == nullptr) return 1;
+  // Through void*: FARPROC names no signature of its own.
+  const auto hook_proc =
+      reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(module, "RefuseWindow")));
+  if (hook_proc == nullptr) return 1;
+  HHOOK hook = SetWindowsHookExA(WH_CBT, hook_proc, module, 0);
+  if (hook == nullptr) return 1;
+  std::printf("hooked\n");
+  std::fflush(stdout);
+  for (int i = 0; i < 12000 && GetFileAttributesA(release_file) == INVALID_FILE_ATTRIBUTES; ++i) {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    Sleep(10);
+  }
+  UnhookWindowsHookEx(hook);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -336,5 +359,6 @@ int main(int argc, char** argv) {
   if (verb == "geometry" && argc > 2) return Geometry(argv[2]);
   if (verb == "listing" && argc > 2) return Listing(argv[2]);
   if (verb == "resources" && argc > 2) return Resources(argv[2]);
+  if (verb == "refuse" && argc > 3) return Refuse(argv[2], argv[3]);
   return 2;
 }

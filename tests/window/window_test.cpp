@@ -182,7 +182,8 @@ TEST_F(WindowTest, ExitAndTheCloseBoxBothEndTheMessageLoopAndDestroyTheWindow) {
 }
 
 // The program loads the font itself, also from a data folder whose name is not UTF-8:
-// such bytes cannot reach the toolkit as a file name, which it takes as UTF-8 text.
+// such bytes cannot reach the toolkit as a file name, which it takes as UTF-8 text. And
+// from one whose name is longer than the 256 bytes the Windows side asks with.
 TEST_F(WindowTest, ARealFontFileAtThePathIsLoadedForTheProgram) {
   // Any TrueType file will do to see it loaded; the system's own list does not change.
   const std::filesystem::path font =
@@ -191,7 +192,10 @@ TEST_F(WindowTest, ARealFontFileAtThePathIsLoadedForTheProgram) {
   struct Case {
     const char* name;
     std::string folder;  // below the test's data folder
-  } cases[] = {{"plain", ""}, {"not UTF-8", "x\xff\xfe"}};
+  } cases[] = {{"plain", ""},
+               {"not UTF-8", "x\xff\xfe"},
+               {"longer than 256 bytes",
+                std::string(100, 'x') + "/" + std::string(100, 'y') + "/" + std::string(100, 'z')}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QFontDatabase::removeAllApplicationFonts();

@@ -248,4 +248,36 @@ TEST_F(WineTest, AClipboardHeldByAnotherProgramIsShownAndTheWindowGoesOn) {
   EXPECT_EQ(e2e::WaitExit(running.pid(), 30s), 0);
 }
 
+// A control the system would not make ends the program at once: the error box names the
+// system's reason on one line, no window shows, and Return ends it with code 1. The
+// helper's window hook refuses the text box's EDIT in quorvale.exe alone.
+TEST_F(WineTest, AControlTheSystemDoesNotMakeEndsInTheErrorBox) {
+  WinePrefix wine;
+  const fs::path release = wine.dir() / "release";
+  int output = -1;
+  const pid_t hook = wine.StartHelper(
+      {"refuse", "Z:" + Required("QUORVALE_WINDOWS_BUILD") + "/tests/quorvale_refuse_hook.dll",
+       "Z:" + release.string()},
+      &output);
+  const bool hooked = e2e::WaitForLine(output, "hooked", 60s);
+  close(output);
+  ASSERT_TRUE(hooked) << "the helper did not install its hook";
+
+  const pid_t pid = wine.Start({}, {"QUORVALE_REFUSE_CLASS=Edit"});
+  const std::string box = e2e::WaitForWindow("Application Error", 90s);
+  EXPECT_FALSE(box.empty()) << "no error box";
+  if (!box.empty()) {
+    const std::string text = wine.BoxText("Application Error");
+    EXPECT_TRUE(std::regex_match(text, std::regex("Exception EOSError in module quorvale\\.exe "
+                                                  "at [0-9A-F]{8}\\.\r\n[^\r\n]+\\.\r\n")))
+        << text;
+    EXPECT_FALSE(e2e::WindowShown(" Quorvale"));
+    e2e::PressKey(box, "Return");
+  }
+  EXPECT_EQ(e2e::WaitExit(pid, 30s), 1);
+  EXPECT_FALSE(e2e::WindowShown(" Quorvale"));
+  WriteFileBytes(release, "");
+  EXPECT_EQ(e2e::WaitExit(hook, 30s), 0);
+}
+
 }  // namespace

@@ -14,6 +14,12 @@ std::string Application::StartProblem() {
   return DisplayProblem();
 }
 
+// Qt reaches its display in the application object's constructor, after StartProblem
+// said it can: a form it does not make is no matter of where the program runs.
+std::string Application::WindowProblem() {
+  return "";
+}
+
 Application::Application(int& argc, char** argv) : native_(new Native(argc, argv)) {
   ReleaseDisplayProbe();  // the toolkit is connected now
   // The main form ends the program when it closes, not the last window: an error box

@@ -9,9 +9,17 @@ struct Application::Native {
 };
 
 // A program started where there is no desktop to show it on (a service's session, Wine
-// without a display) gets no window from CreateWindowEx, and a message loop would then
-// wait for ever on nothing. So a window is made first, never shown, and let go.
+// without a display) gets no window from CreateWindowEx, and nothing short of making
+// one tells: the system's other calls answer as on a desktop. The form's own creation
+// is that test, and a form that was not made raises an error; only then is a window
+// made here, never shown, and let go, to tell the missing desktop from other causes.
+// A window made first on every start, only to be let go, would cost a start a good
+// part of what its form costs.
 std::string Application::StartProblem() {
+  return "";
+}
+
+std::string Application::WindowProblem() {
   SetLastError(0);
   HWND probe = CreateWindowExA(0, "STATIC", "", WS_OVERLAPPED, 0, 0, 1, 1, nullptr, nullptr,
                                GetModuleHandleA(nullptr), nullptr);
@@ -19,9 +27,9 @@ std::string Application::StartProblem() {
     DestroyWindow(probe);
     return "";
   }
-  const DWORD error = GetLastError();
-  if (error == 0) return "no desktop to show it on";
-  return "the system made no window (error " + std::to_string(error) + ")";
+  // Without a desktop the system refuses the window without saying why; any error it
+  // names is the form's error too, which the error box shows.
+  return GetLastError() == 0 ? "no desktop to show it on" : "";
 }
 
 Application::Application(int&, char**) : native_(new Native) {

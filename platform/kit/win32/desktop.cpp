@@ -12,41 +12,98 @@
 namespace platform {
 namespace {
 
-// The clipboard needs an owner window: opened without one, SetClipboardData fails.
+// The clipboard needs an owner window: opened without one, SetClipboardData fails. One
+// that could not be made is tried again the next time.
 HWND ClipboardOwner() {
-  static HWND owner = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                      GetModuleHandleA(nullptr), nullptr);
+  static HWND owner = nullptr;
+  if (owner == nullptr || !IsWindow(owner))
+    owner = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                            GetModuleHandleA(nullptr), nullptr);
   return owner;
+}
+
+// Movable memory of the text's, until the clipboard takes it over.
+class ClipboardMemory {
+ public:
+  explicit ClipboardMemory(const std::string& text)
+      : memory_(GlobalAlloc(GMEM_MOVEABLE, text.size() + 1)) {
+    if (memory_ == nullptr) return;
+    char* bytes = static_cast<char*>(GlobalLock(memory_));
+    if (bytes == nullptr) {
+      GlobalFree(memory_);
+      memory_ = nullptr;
+      return;
+    }
+    std::memcpy(bytes, text.c_str(), text.size() + 1);  // with the terminating NUL
+    GlobalUnlock(memory_);
+  }
+  ~ClipboardMemory() {
+    if (memory_ != nullptr) GlobalFree(memory_);
+  }
+  ClipboardMemory(const ClipboardMemory&) = delete;
+  ClipboardMemory& operator=(const ClipboardMemory&) = delete;
+
+  HGLOBAL get() const { return memory_; }
+  void HandedOver() { memory_ = nullptr; }
+
+ private:
+  HGLOBAL memory_;
+};
+
+// A function of a system DLL that is loaded on first use, from the system folder only;
+// the DLL stays loaded. None when it cannot be had.
+template <typename Function>
+Function* SystemFunction(const char* dll, const char* name) {
+  HMODULE module = LoadLibraryExA(dll, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  if (module == nullptr) return nullptr;
+  // Through void*: FARPROC names no signature of its own.
+  return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
 }  // namespace
 
+// The text is made ready before the clipboard is opened, so that a lack of memory
+// leaves the user's clipboard as it was. Every failure reads as a clipboard that could
+// not be opened: to the user it is the same, the text is not there.
 void PutClipboardText(const std::string& text) {
-  if (!OpenClipboard(ClipboardOwner())) throw Exception("Cannot open clipboard");
-  EmptyClipboard();
-  if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1)) {
-    char* bytes = static_cast<char*>(GlobalLock(memory));
-    std::memcpy(bytes, text.c_str(), text.size() + 1);  // with the terminating NUL
-    GlobalUnlock(memory);
-    if (!SetClipboardData(CF_TEXT, memory)) GlobalFree(memory);
-  }
+  ClipboardMemory memory(text);
+  HWND owner = ClipboardOwner();
+  if (memory.get() == nullptr || owner == nullptr || !OpenClipboard(owner))
+    throw Exception("Cannot open clipboard");
+  const bool set = EmptyClipboard() && SetClipboardData(CF_TEXT, memory.get()) != nullptr;
+  if (set) memory.HandedOver();  // the system's now, freed when the clipboard is emptied
   CloseClipboard();
+  if (!set) throw Exception("Cannot open clipboard");
 }
 
 // The shell's open verb starts the handler registered for the address's scheme, the
 // user's web browser for https. Handlers may be COM objects, so the thread joins an
 // apartment first, as the shell asks. The shell shows no box of its own: the program
 // shows one when nothing could be started.
+//
+// The shell and COM are loaded here, the first time the browser is asked for, not at
+// every start of the program: with what they pull in they are most of the DLLs it would
+// otherwise load before its window shows.
 void OpenInBrowser(const std::string& url) {
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+  static const auto co_initialize_ex =
+      SystemFunction<decltype(CoInitializeEx)>("ole32.dll", "CoInitializeEx");
+  static const auto co_uninitialize =
+      SystemFunction<decltype(CoUninitialize)>("ole32.dll", "CoUninitialize");
+  static const auto shell_execute_ex =
+      SystemFunction<decltype(ShellExecuteExA)>("shell32.dll", "ShellExecuteExA");
+  if (shell_execute_ex == nullptr) throw Exception("Cannot open the web browser");
+  const HRESULT com =
+      co_initialize_ex != nullptr
+          ? co_initialize_ex(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)
+          : E_FAIL;
   SHELLEXECUTEINFOA execute{};
   execute.cbSize = sizeof execute;
   execute.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
   execute.lpVerb = "open";
   execute.lpFile = url.c_str();
   execute.nShow = SW_SHOWNORMAL;
-  const bool started = ShellExecuteExA(&execute) != FALSE;
-  if (SUCCEEDED(com)) CoUninitialize();
+  const bool started = shell_execute_ex(&execute) != FALSE;
+  if (SUCCEEDED(com) && co_uninitialize != nullptr) co_uninitialize();
   if (!started) throw Exception("Cannot open the web browser");
 }
 

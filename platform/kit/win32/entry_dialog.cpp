@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <commctrl.h>
 
 #include <string>
 #include <vector>
@@ -108,8 +107,11 @@ std::wstring ClipboardText(HWND window) {
 // paste; the Qt build's entry keeps it all. Each CR and LF becomes a blank instead, on
 // both builds, so that both judge the same text: "312" copied with its newline is
 // taken, "312" and "400" on two lines is refused.
-LRESULT CALLBACK EntryProc(HWND entry, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                           DWORD_PTR) {
+// The edit control's own procedure stands in its user data (which an edit control leaves
+// to its owner): subclassed through the procedure slot, the dialog needs no comctl32,
+// which the program does not load at start.
+LRESULT CALLBACK EntryProc(HWND entry, UINT message, WPARAM wparam, LPARAM lparam) {
+  const auto edit_proc = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(entry, GWLP_USERDATA));
   if (message == WM_PASTE) {
     std::wstring text = ClipboardText(entry);
     for (wchar_t& c : text)
@@ -118,8 +120,14 @@ LRESULT CALLBACK EntryProc(HWND entry, UINT message, WPARAM wparam, LPARAM lpara
       SendMessageW(entry, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
     return 0;
   }
-  if (message == WM_NCDESTROY) RemoveWindowSubclass(entry, EntryProc, 0);
-  return DefSubclassProc(entry, message, wparam, lparam);
+  if (message == WM_NCDESTROY)
+    SetWindowLongPtrW(entry, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(edit_proc));
+  return CallWindowProcW(edit_proc, entry, message, wparam, lparam);
+}
+
+void SubclassEntry(HWND entry) {
+  SetWindowLongPtrW(entry, GWLP_USERDATA, GetWindowLongPtrW(entry, GWLP_WNDPROC));
+  SetWindowLongPtrW(entry, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EntryProc));
 }
 
 void SelectEntry(HWND dialog) {
@@ -149,7 +157,7 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lpa
       SetText(GetDlgItem(dialog, kEntryId), shown.text);
       SetText(GetDlgItem(dialog, IDOK), "OK");
       SetText(GetDlgItem(dialog, IDCANCEL), "Cancel");
-      SetWindowSubclass(GetDlgItem(dialog, kEntryId), EntryProc, 0, 0);
+      SubclassEntry(GetDlgItem(dialog, kEntryId));
       CentreOnOwner(dialog, shown.owner);
       SelectEntry(dialog);
       return FALSE;  // the focus is set

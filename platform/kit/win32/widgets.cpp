@@ -1,11 +1,10 @@
 #include "platform/kit/win32/widgets.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 #include <iterator>
 
 #include "platform/kit/application.h"
+#include "platform/kit/win32/system_error.h"
 
 namespace platform {
 namespace {
@@ -15,8 +14,6 @@ constexpr DWORD kFormStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 // The icon resource's name, as the exe's resource script gives it.
 constexpr char kIconName[] = "MAINICON";
-// The id of the text box's subclass (MemoProc), for taking it off again.
-constexpr UINT_PTR kMemoSubclass = 1;
 // Control ids start above IDOK and IDCANCEL, which the dialog keys send.
 constexpr int kFirstControlId = 100;
 
@@ -241,14 +238,16 @@ void ShowContextMenu(Memo& memo, HWND edit, LPARAM at, bool focus_box) {
 // things. A multi-line EDIT asks for every key, Tab included, so that the dialog keys
 // would never leave it; the box is read-only and no tab stop, so Tab, Shift+Tab and
 // Return go on to the form's buttons, as in a Windows dialog. And its context menu is
-// made here, with the program's items.
-LRESULT CALLBACK MemoProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                          DWORD_PTR memo) {
+// made here, with the program's items. It is put in front of the EDIT's by the window's
+// own procedure slot, which needs nothing beyond user32: the common controls' subclass
+// helpers would load comctl32 into every start of the program for this alone.
+LRESULT CALLBACK MemoProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  Memo* memo = Owner<Memo>(hwnd);
   if (message == WM_CONTEXTMENU) {
-    ShowContextMenu(*reinterpret_cast<Memo*>(memo), hwnd, lparam, /*focus_box=*/true);
+    ShowContextMenu(*memo, hwnd, lparam, /*focus_box=*/true);
     return 0;
   }
-  LRESULT result = DefSubclassProc(hwnd, message, wparam, lparam);
+  LRESULT result = CallWindowProcA(memo->native().edit_proc, hwnd, message, wparam, lparam);
   if (message == WM_GETDLGCODE) result &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE);
   return result;
 }
@@ -296,15 +295,18 @@ Memo::Memo(Form& owner, const MemoStyle& style) : native_(new Native) {
                                   owner.native().hwnd,
                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId)),
                                   GetModuleHandleA(nullptr), nullptr);
+  // A window without its text box is no window of ours: the error ends the program.
+  if (native_->hwnd == nullptr) RaiseLastOSError();
   SetWindowLongPtrA(native_->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   native_->font_color = style.font_color;
   SetColor(native_->color);
   SetControlFont(native_->hwnd, native_->font, style.font);
-  SetWindowSubclass(native_->hwnd, MemoProc, kMemoSubclass, reinterpret_cast<DWORD_PTR>(this));
+  native_->edit_proc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(native_->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MemoProc)));
 }
 
 Memo::~Memo() {
-  RemoveWindowSubclass(native_->hwnd, MemoProc, kMemoSubclass);
+  SetWindowLongPtrA(native_->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(native_->edit_proc));
   DestroyWindow(native_->hwnd);
   if (native_->font != nullptr) DeleteObject(native_->font);
   if (native_->background != nullptr) DeleteObject(native_->background);
@@ -363,12 +365,12 @@ Button::Button(Form& owner, const ButtonStyle& style) : native_(new Native) {
       WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON, Scaled(b.left, dpi),
       Scaled(b.top, dpi), Scaled(b.width, dpi), Scaled(b.height, dpi), owner.native().hwnd,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(next_id++)), GetModuleHandleA(nullptr), nullptr);
+  if (native_->hwnd == nullptr) RaiseLastOSError();
   SetWindowLongPtrA(native_->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 Button::~Button() {
   DestroyWindow(native_->hwnd);
-  if (native_->font != nullptr) DeleteObject(native_->font);
 }
 
 void Button::SetCaption(const std::string& caption) {
@@ -399,6 +401,7 @@ Form::Form(const FormStyle& style) : native_(new Native) {
   native_->hwnd = CreateWindowExA(0, kFormClass, style.caption.c_str(), kFormStyle, CW_USEDEFAULT,
                                   CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
                                   nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  if (native_->hwnd == nullptr) RaiseLastOSError();
   SetWindowLongPtrA(native_->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   // The class's icons, named for the window too: the task bar and task switcher ask
   // the window for them.
@@ -413,6 +416,7 @@ Form::Form(const FormStyle& style) : native_(new Native) {
 Form::~Form() {
   controls_.clear();
   DestroyWindow(native_->hwnd);
+  if (native_->font != nullptr) DeleteObject(native_->font);
 }
 
 int Form::PixelsPerInch() const {
@@ -425,14 +429,18 @@ void Form::Added(Memo& memo) {
 
 void Form::Added(Button& button) {
   native_->buttons.push_back(&button);
-  SetControlFont(button.native().hwnd, button.native().font, font_);
-  // Tab follows the order of the children from the top: the buttons in tab order,
-  // all of them above the text box they lie on.
+  // The buttons share the form's font: one font made, not one for each.
+  if (native_->font == nullptr) native_->font = MakeFont(font_);
+  SendMessageA(button.native().hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(native_->font), TRUE);
+  // Tab follows the order of the children from the top: the buttons in tab order, all
+  // of them above the text box they lie on. They are kept so from the first one on, so
+  // the new one goes just below the one before it in tab order, or on top.
   HWND above = HWND_TOP;
   for (const TabStop& stop : tab_stops_) {
-    SetWindowPos(stop.button->native().hwnd, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    if (stop.button == &button) break;
     above = stop.button->native().hwnd;
   }
+  SetWindowPos(button.native().hwnd, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
 void Form::Show() {

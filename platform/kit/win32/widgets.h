@@ -19,6 +19,7 @@ struct Form::Native {
   int dpi = 96;
   std::vector<Button*> buttons;
   HWND focus = nullptr;  // the control that had the focus when the form was last active
+  HFONT font = nullptr;  // the buttons' font, made with the first button
 };
 
 struct Memo::Native {
@@ -27,11 +28,11 @@ struct Memo::Native {
   HBRUSH background = nullptr;
   Rgb color{255, 255, 255};
   SystemColor font_color = SystemColor::WindowText;
+  WNDPROC edit_proc = nullptr;  // the EDIT control's own procedure, behind the box's
 };
 
 struct Button::Native {
   HWND hwnd = nullptr;
-  HFONT font = nullptr;
 };
 
 // What a key does to the form's buttons that the system's dialog keys do not: Return
