@@ -1,6 +1,6 @@
-// Prints where the main window's buttons are, as shell assignments, for the scripts
+// Prints where the main window's buttons are, for the scripts
 // that click them from outside (screenshots, the window benchmark):
-//   eval "$(build/quorvale_layout)"; xdotool mousemove --window "$win" "$next_x" "$buttons_y"
+//   next_x=217 and so on, one NAME=NUMBER a line, which the scripts read as data.
 // The numbers come from the window's own layout, so the scripts never restate them.
 #include <cstdio>
 

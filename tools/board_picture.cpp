@@ -1,0 +1,32 @@
+// Writes the picture that "Copy board picture" puts on the clipboard, as the Windows
+// build's PNG, for the README (tools/board-pictures):
+//   build/quorvale_board_picture NUMBER DOTS_PER_INCH FILE.png
+// The pixels are DrawBoard's, the window's own; the suites check that the clipboard's
+// are the same on both builds.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "board/board_image.h"
+#include "platform/kit/png_encoding.h"
+#include "position/numbering.h"
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s NUMBER DOTS_PER_INCH FILE.png\n", argv[0]);
+    return 2;
+  }
+  const auto arrangement = Generate::ArrangementOfNumber(std::atoi(argv[1]));
+  const int dpi = std::atoi(argv[2]);
+  if (!arrangement || dpi < 1) {
+    std::fprintf(stderr, "%s: no position %s, or no resolution %s\n", argv[0], argv[1], argv[2]);
+    return 2;
+  }
+  // As the window rounds it: 45 pixels at 96 dpi, a half up.
+  const Board::Image image = Board::DrawBoard(*arrangement, (45 * 2 * dpi + 96) / (2 * 96));
+  const std::string png = platform::EncodePng({image.width, image.height, image.rgb, dpi});
+  std::ofstream file(argv[3], std::ios::binary);
+  file << png;
+  return file.flush() ? 0 : 1;
+}
