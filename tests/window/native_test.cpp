@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
+#include <chrono>
+
 #include "window_fixture.h"
 
 namespace {
@@ -94,9 +96,19 @@ TEST_F(WindowTest, TheTextViewAsksForAFixedPitchFaceSoThatAStandInIsOneToo) {
   EXPECT_TRUE(one_width(form.reDiagram->native().widget->font()));
 }
 
+// The icon is set once the window is on its way to the screen, from the message loop:
+// polled for, at most 10 s.
+QIcon ShownIcon(Main::TfrmMain& form) {
+  QWidget* window = form.native().widget;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (window->windowIcon().isNull() && std::chrono::steady_clock::now() < until)
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+  return window->windowIcon();
+}
+
 TEST_F(WindowTest, TheWindowCarriesTheProgramsIcon) {
   Main::TfrmMain& form = Create(Font::Missing);
-  const QIcon icon = form.native().widget->windowIcon();
+  const QIcon icon = ShownIcon(form);
   ASSERT_FALSE(icon.isNull());
   // What a title bar, task bar and switcher show; the larger ones are the theme's.
   EXPECT_EQ(icon.availableSizes(),
@@ -113,7 +125,7 @@ TEST_F(WindowTest, TheWindowCarriesTheProgramsIcon) {
 // squares at 24 px would blend at their edges.
 TEST_F(WindowTest, TheSmallIconsAreCrisp) {
   Main::TfrmMain& form = Create(Font::Missing);
-  const QIcon icon = form.native().widget->windowIcon();
+  const QIcon icon = ShownIcon(form);
   const QColor yellow(0xFF, 0xFF, 0x00), blue(0x0A, 0x24, 0x6A);
   for (int size : {16, 24, 32}) {
     SCOPED_TRACE(size);

@@ -54,6 +54,7 @@ class WindowTest : public testing::Test {
       WriteFileBytes(FontPath(), "not really a font");
     }
     platform::Application::Instance().CreateForm(Main::frmMain);
+    Main::frmMain->Show();  // as the program shows it: the box lays out what it shows
     return *Main::frmMain;
   }
 

@@ -1,13 +1,15 @@
+#include <dirent.h>
 #include <dlfcn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <QLibraryInfo>
 
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "platform/kit/qt/display_probe.h"
@@ -18,6 +20,12 @@ namespace {
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? value : "";
+}
+
+// A file, or a link to one, as the toolkit's listing of plug-ins counts it.
+bool IsFile(const std::string& path) {
+  struct stat status;
+  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -46,18 +54,32 @@ std::vector<std::string> PlatformsToTry() {
 
 // Whether a plug-in for the platform is where the toolkit looks for it. A plug-in file
 // is named after its platform, "libqxcb.so", or after a variant of it,
-// "libqwayland-egl.so" (which also serves "wayland").
+// "libqwayland-egl.so" (which also serves "wayland"). The folders are read with the
+// system's own calls: a wildcard through the toolkit would compile a regular
+// expression at every start, for a test that is a compare of names.
 bool PluginInstalled(const std::string& platform) {
-  QStringList folders;
+  std::vector<std::string> folders;
   if (const std::string own = Environment("QT_QPA_PLATFORM_PLUGIN_PATH"); !own.empty())
-    folders << QString::fromLocal8Bit(own.c_str());
+    folders.push_back(own);
   for (const std::string& path : Split(Environment("QT_PLUGIN_PATH"), ':'))
-    if (!path.empty()) folders << QString::fromLocal8Bit(path.c_str()) + "/platforms";
-  folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms";
-  const QString name = "libq" + QString::fromStdString(platform);
-  for (const QString& folder : folders) {
-    const QDir dir(folder);
-    if (!dir.entryList({name + ".so", name + "-*.so"}, QDir::Files).isEmpty()) return true;
+    if (!path.empty()) folders.push_back(path + "/platforms");
+  folders.push_back(QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString() + "/platforms");
+  const std::string name = "libq" + platform;
+  for (const std::string& folder : folders) {
+    if (IsFile(folder + "/" + name + ".so")) return true;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) continue;
+    bool found = false;
+    while (const dirent* entry = ::readdir(dir)) {
+      const std::string_view file = entry->d_name;
+      if (file.size() > name.size() + 4 && file.starts_with(name + "-") && file.ends_with(".so") &&
+          IsFile(folder + "/" + std::string(file))) {
+        found = true;
+        break;
+      }
+    }
+    ::closedir(dir);
+    if (found) return true;
   }
   return false;
 }

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTimer>
 #include <algorithm>
 
 #include "platform/kit/application.h"
@@ -78,7 +79,8 @@ void Place(QWidget* widget, const Bounds& b) {
 // the program's items, with captions as they stand once OnContextPopup has run. The
 // program's item runs after the menu has closed, as a button's click would. Qt gives
 // the focus back to the widget that had it once the menu has closed.
-void ShowContextMenu(Memo& memo, QPlainTextEdit* box, const QPoint& at) {
+void ShowContextMenu(Memo& memo, QtMemoBox* box, const QPoint& at) {
+  box->ApplyText();  // the editor's own items work on the text it holds
   memo.ContextPopup();
   const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
   menu->addSeparator();
@@ -106,7 +108,7 @@ bool IsShiftF10(const QEvent* event) {
 // The text box's menu from the keyboard opens where Qt opens a keyboard menu for it:
 // at its text cursor.
 void ShowContextMenuAtCursor(Memo& memo) {
-  QPlainTextEdit* box = memo.native().widget;
+  QtMemoBox* box = memo.native().widget;
   ShowContextMenu(memo, box, box->cursorRect().center());
 }
 
@@ -182,6 +184,34 @@ void QtPushButton::paintEvent(QPaintEvent*) {
   painter.drawRect(rect().adjusted(3, 3, -4, -4));
 }
 
+// Laid out in the font it has when it is shown: the window sets the diagram's font and
+// lines first, and then, without the font's file, the listing's, so laying out the
+// first would look up a font that is not there for nothing.
+void QtMemoBox::SetText(const QString& text) {
+  if (isVisible()) {
+    setPlainText(text);
+    return;
+  }
+  pending_ = text;
+  has_pending_ = true;
+}
+
+QString QtMemoBox::Text() const {
+  return has_pending_ ? pending_ : toPlainText();
+}
+
+void QtMemoBox::ApplyText() {
+  if (!has_pending_) return;
+  has_pending_ = false;
+  setPlainText(pending_);
+  pending_.clear();
+}
+
+void QtMemoBox::showEvent(QShowEvent* event) {
+  ApplyText();
+  QPlainTextEdit::showEvent(event);
+}
+
 void QtMemoBox::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Space) {
     event->accept();
@@ -235,11 +265,11 @@ FontSpec Memo::Font() const {
 void Memo::SetLines(const std::vector<std::string>& lines) {
   QStringList joined;
   for (const std::string& line : lines) joined << Latin1(line);
-  native_->widget->setPlainText(joined.join(QLatin1Char('\n')));
+  native_->widget->SetText(joined.join(QLatin1Char('\n')));
 }
 
 std::vector<std::string> Memo::Lines() const {
-  const QString text = native_->widget->toPlainText();
+  const QString text = native_->widget->Text();
   std::vector<std::string> lines;
   if (text.isEmpty()) return lines;
   for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(Bytes(line));
@@ -287,7 +317,6 @@ Form::Form(const FormStyle& style) : native_(new Native{nullptr}) {
                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                          Qt::WindowCloseButtonHint);
   widget->setWindowTitle(Latin1(style.caption));
-  widget->setWindowIcon(ProgramIcon());
   widget->setFixedSize(style.client_width, style.client_height);
   font_ = style.font;
   widget->setFont(ToQFont(font_));
@@ -319,6 +348,10 @@ void Form::Show() {
   if (!widget->isVisible()) widget->CentreOnScreen();
   widget->show();
   if (!tab_stops_.empty()) tab_stops_.front().button->native().widget->setFocus();
+  // Decoding the icon's images costs about as much as a twentieth of the start: done
+  // once the window is on its way to the screen, where the window manager takes it up.
+  if (widget->windowIcon().isNull())
+    QTimer::singleShot(0, widget, [widget] { widget->setWindowIcon(ProgramIcon()); });
 }
 
 void Form::Close() {

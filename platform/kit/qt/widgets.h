@@ -51,16 +51,27 @@ class QtMemoBox : public QPlainTextEdit {
  public:
   using QPlainTextEdit::QPlainTextEdit;
 
+  // The box's text; before the box is first shown it is kept and laid out then.
+  void SetText(const QString& text);
+  QString Text() const;
+  // Lays the kept text out now, for what works on the widget's own text.
+  void ApplyText();
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QString pending_;
+  bool has_pending_ = false;
+};
+
+struct Memo::Native {
+  QtMemoBox* widget;  // a child of the form's widget
 };
 
 struct Form::Native {
   QtFormWidget* widget;  // owned here; deleted with the form
-};
-
-struct Memo::Native {
-  QPlainTextEdit* widget;  // a child of the form's widget
 };
 
 struct Button::Native {
