@@ -7,22 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/discard_sink.h"
 #include "board/board_image.h"
 #include "console/output.h"
 #include "console/run.h"
 #include "position/numbering.h"
 
 namespace {
-
-class Discard : public positions::Sink {
- public:
-  int Write(const char* bytes, std::size_t count) override {
-    benchmark::DoNotOptimize(bytes);
-    written += count;
-    return 0;
-  }
-  std::size_t written = 0;
-};
 
 // 96 dpi, 144 dpi and the largest the README shows.
 void BM_DrawBoard(benchmark::State& state) {
@@ -38,7 +29,7 @@ void BM_SvgAll960(benchmark::State& state) {
   const std::vector<std::string> arguments = {"--all", "--format", "svg"};
   std::size_t written = 0;
   for (auto _ : state) {
-    Discard out, err;
+    DiscardSink out, err;
     if (positions::Run(arguments, out, err) != 0) state.SkipWithError("the run failed");
     written = out.written;
   }

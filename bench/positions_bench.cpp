@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/discard_sink.h"
 #include "console/output.h"
 #include "console/run.h"
 #include "position/generate.h"
@@ -15,16 +16,6 @@
 namespace {
 
 constexpr int kPositions = 1'000'000;
-
-class Discard : public positions::Sink {
- public:
-  int Write(const char* bytes, std::size_t count) override {
-    benchmark::DoNotOptimize(bytes);
-    written += count;
-    return 0;
-  }
-  std::size_t written = 0;
-};
 
 void BM_BareDraws1000000(benchmark::State& state) {
   for (auto _ : state) {
@@ -41,7 +32,7 @@ void BM_Format1000000(benchmark::State& state, const char* format) {
   const std::vector<std::string> arguments = {
       "--seed", "1", "--count", std::to_string(kPositions), "--format", format};
   for (auto _ : state) {
-    Discard out, err;
+    DiscardSink out, err;
     if (positions::Run(arguments, out, err) != 0) state.SkipWithError("the run failed");
     benchmark::DoNotOptimize(out.written);
   }

@@ -37,13 +37,7 @@ TEST(PngEncoding, AnIndependentDecoderReadsBackSizeResolutionAndPixels) {
     const std::vector<std::uint8_t> rgb = Pattern(c.width, c.height);
     const png_reading::Decoded decoded =
         png_reading::Decode(platform::EncodePng({c.width, c.height, rgb, c.dots_per_inch}));
-    ASSERT_EQ(decoded.error, "");
-    EXPECT_EQ(decoded.width, c.width);
-    EXPECT_EQ(decoded.height, c.height);
-    EXPECT_EQ(decoded.dots_per_metre_x, c.dots_per_metre);
-    EXPECT_EQ(decoded.dots_per_metre_y, c.dots_per_metre);
-    EXPECT_EQ(decoded.unit, 1);
-    EXPECT_TRUE(decoded.rgb == rgb);
+    png_reading::ExpectPicture(decoded, c.width, c.height, c.dots_per_metre, rgb);
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -96,6 +98,19 @@ inline Decoded Decode(const std::string& png) {
   first >> decoded.height >> decoded.dots_per_metre_x >> decoded.dots_per_metre_y >> decoded.unit;
   decoded.rgb.assign(out.begin() + static_cast<std::ptrdiff_t>(line_end) + 1, out.end());
   return decoded;
+}
+
+// What a picture's PNG must decode to: its size, its resolution in pixels per metre
+// (pHYs in metres) and its pixels, for the encoders of both builds.
+inline void ExpectPicture(const Decoded& decoded, int width, int height, long dots_per_metre,
+                          const std::vector<std::uint8_t>& rgb) {
+  ASSERT_EQ(decoded.error, "");
+  EXPECT_EQ(decoded.width, width);
+  EXPECT_EQ(decoded.height, height);
+  EXPECT_EQ(decoded.dots_per_metre_x, dots_per_metre);
+  EXPECT_EQ(decoded.dots_per_metre_y, dots_per_metre);
+  EXPECT_EQ(decoded.unit, 1);
+  EXPECT_TRUE(decoded.rgb == rgb);
 }
 
 }  // namespace png_reading

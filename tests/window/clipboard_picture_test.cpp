@@ -34,13 +34,7 @@ TEST(QtClipboardPicture, IsOnePngWithThePixelsAndTheResolutionGiven) {
     const QByteArray png = data->data("image/png");
     const png_reading::Decoded decoded =
         png_reading::Decode(std::string(png.constData(), static_cast<std::size_t>(png.size())));
-    ASSERT_EQ(decoded.error, "");
-    EXPECT_EQ(decoded.width, c.width);
-    EXPECT_EQ(decoded.height, c.height);
-    EXPECT_EQ(decoded.dots_per_metre_x, c.dots_per_metre);
-    EXPECT_EQ(decoded.dots_per_metre_y, c.dots_per_metre);
-    EXPECT_EQ(decoded.unit, 1);
-    EXPECT_TRUE(decoded.rgb == rgb);
+    png_reading::ExpectPicture(decoded, c.width, c.height, c.dots_per_metre, rgb);
   }
   platform::PutClipboardText("later");
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "later");

@@ -5,6 +5,7 @@
 
 #include "platform/kit/picture.h"
 #include "platform/kit/png_encoding.h"
+#include "platform/kit/win32/clipboard_owner.h"
 #include "platform/os/exception.h"
 
 // The picture goes on the clipboard twice: as CF_DIB, which every Windows program
@@ -14,13 +15,6 @@
 // clipboard that cannot be opened is left as it was.
 namespace platform {
 namespace {
-
-// The clipboard needs an owner window: opened without one, SetClipboardData fails.
-HWND PictureOwner() {
-  static HWND owner = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                      GetModuleHandleA(nullptr), nullptr);
-  return owner;
-}
 
 // Movable global memory for the clipboard, freed unless the clipboard took it.
 class ClipboardMemory {
@@ -88,7 +82,7 @@ void PutClipboardPicture(const Picture& picture) {
   if (png_format == 0) throw Exception("Cannot register the clipboard's PNG format");
   ClipboardMemory dib(PackedDib(picture));
   ClipboardMemory png(EncodePng(picture));
-  if (!OpenClipboard(PictureOwner())) throw Exception("Cannot open clipboard");
+  if (!OpenClipboard(ClipboardOwner())) throw Exception("Cannot open clipboard");
   const bool handed = EmptyClipboard() && dib.SetAs(CF_DIB) && png.SetAs(png_format);
   const bool closed = CloseClipboard() != FALSE;
   if (!handed || !closed) throw Exception("Cannot put the picture on the clipboard");

@@ -7,20 +7,11 @@
 #include <cstring>
 
 #include "platform/kit/desktop.h"
+#include "platform/kit/win32/clipboard_owner.h"
 #include "platform/os/exception.h"
 
 namespace platform {
 namespace {
-
-// The clipboard needs an owner window: opened without one, SetClipboardData fails. One
-// that could not be made is tried again the next time.
-HWND ClipboardOwner() {
-  static HWND owner = nullptr;
-  if (owner == nullptr || !IsWindow(owner))
-    owner = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                            GetModuleHandleA(nullptr), nullptr);
-  return owner;
-}
 
 // Movable memory of the text's, until the clipboard takes it over.
 class ClipboardMemory {
