@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "platform/os/standard_output.h"
@@ -27,6 +28,18 @@ bool KnightsDrawnHighFirst() {
 }
 
 constexpr std::string_view kRoundTag = "[Round \"";
+
+// A number's record, 2 to 5 bytes, copied as a whole block of kShort: a copy of the
+// record's own length branches on it, and numbers of one, two and three digits make
+// that branch a guess. The arena keeps kShort bytes behind every number's record.
+constexpr std::size_t kShort = 16;
+
+void AppendShort(std::string& out, std::string_view record) {
+  const std::size_t at = out.size();
+  out.resize(at + kShort);
+  std::memcpy(out.data() + at, record.data(), kShort);
+  out.resize(at + record.size());
+}
 
 // A game's lines up to its Round tag's value: the same for every game of the run.
 std::string PgnHead(const Options& options) {
@@ -110,14 +123,13 @@ std::string RecordWriter::Make() const {
   return record;
 }
 
-std::string_view RecordWriter::Made(std::size_t key) {
-  Span& span = made_[key];
-  if (span.length == 0) {
-    const std::string record = Make();
-    span = {static_cast<std::uint32_t>(arena_.size()), static_cast<std::uint32_t>(record.size())};
-    arena_ += record;
-  }
-  return std::string_view(arena_.data() + span.start, span.length);
+std::string_view RecordWriter::MadeFirst(std::size_t key) {
+  const std::string record = Make();
+  made_[key] = {static_cast<std::uint32_t>(arena_.size()),
+                static_cast<std::uint32_t>(record.size())};
+  arena_ += record;
+  if (options_.format == Format::Number) arena_.append(kShort - record.size(), '\0');
+  return std::string_view(arena_.data() + made_[key].start, record.size());
 }
 
 void RecordWriter::WriteCurrent() {
@@ -143,6 +155,9 @@ void RecordWriter::WriteCurrent() {
     case Format::Svg:
       if (records_ == 1) sheet_->AppendHead(out);
       sheet_->AppendBoard(out, Generate::CurrentArrangement().value(), records_ - 1);
+      break;
+    case Format::Number:
+      AppendShort(out, Made(number));
       break;
     default:
       out += Made(number);

@@ -28,16 +28,22 @@ class RecordWriter {
   void Finish();
 
  private:
-  // The record of the current position, made on first use; `key` names it.
-  std::string_view Made(std::size_t key);
-  std::string Make() const;
-
   // Where a made record stands in the arena; length 0 until made (every record ends
   // with a line end). All records in one block keep the lookups in the cache.
   struct Span {
     std::uint32_t start = 0;
     std::uint32_t length = 0;
   };
+
+  // The record of the current position, made on first use; `key` names it.
+  std::string_view Made(std::size_t key) {
+    const Span span = made_[key];
+    if (span.length != 0) [[likely]]
+      return std::string_view(arena_.data() + span.start, span.length);
+    return MadeFirst(key);
+  }
+  std::string_view MadeFirst(std::size_t key);
+  std::string Make() const;
 
   const Options& options_;
   Output& output_;

@@ -91,7 +91,7 @@ int CurrentNumber() {
       {{-1, 0, 1, 2, 3}, {-1, -1, 4, 5, 6}, {-1, -1, -1, 7, 8}, {-1, -1, -1, -1, 9}, {}}};
   const int krn =
       kPairIndex[static_cast<std::size_t>(knight_low)][static_cast<std::size_t>(knight_high)];
-  return 96 * krn + 16 * q + 4 * ((odd - 1) / 2) + (even - 2) / 2;
+  return 96 * krn + 16 * q + 4 * ((odd - 1) >> 1) + ((even - 2) >> 1);  // files from 1
 }
 
 std::optional<Arrangement> ArrangementOfNumber(int number) {
