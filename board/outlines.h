@@ -8,7 +8,7 @@
 // over it; the two colours make White and Black of the same outlines.
 namespace Board {
 
-// In the order of the Piece enumeration (board/pieces.h).
+// In the order of the Piece enumeration (board/drawing.h).
 struct PieceOutline {
   const char* name;  // "king", as the drawing's ids
   const char* edge;

@@ -1,5 +1,6 @@
 #include "window/frm_main.h"
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -170,10 +171,11 @@ void TfrmMain::miOpenLichessClick(platform::Object&) {
   try {
     platform::OpenInBrowser(address);
   } catch (const platform::Exception& no_browser) {
+    const std::exception_ptr failure = std::current_exception();  // as raised, not a copy
     try {
       platform::PutClipboardText(address);
     } catch (const platform::Exception&) {
-      throw no_browser;
+      std::rethrow_exception(failure);
     }
     throw platform::Exception(platform::WithFullStop(no_browser.what()) + "\r\n" + address +
                               "\r\n" + kAddressOnClipboard);

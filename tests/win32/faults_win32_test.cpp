@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "import_patch.h"
 #include "platform/kit/application.h"
 #include "platform/kit/desktop.h"
+#include "platform/kit/picture.h"
 #include "platform/kit/win32/system_error.h"
 #include "platform/kit/win32/widgets.h"
 #include "win32_helpers.h"
@@ -140,6 +142,24 @@ TEST(ClipboardFaults, AnOwnerWindowThatWasNotMadeIsMadeNextTime) {
   platform::PutClipboardText("again");
   EXPECT_EQ(ClipboardBytes(), "again");
   EXPECT_NE(GetClipboardOwner(), nullptr);
+}
+
+// The picture has the text's owner window: one that could not be made is no reason to
+// empty the user's clipboard, as opening it without an owner and then failing would.
+TEST(ClipboardFaults, APictureWithoutAnOwnerWindowLeavesTheClipboardAsItWas) {
+  platform::PutClipboardText("before");
+  ASSERT_TRUE(DestroyWindow(GetClipboardOwner()));
+  const std::vector<std::uint8_t> rgb(2 * 2 * 3, 0x80);
+  {
+    ImportPatch no_window("user32.dll", "CreateWindowExA", NoWindow);
+    try {
+      platform::PutClipboardPicture({2, 2, rgb, 96});
+      ADD_FAILURE() << "no error raised";
+    } catch (const platform::Exception& e) {
+      EXPECT_STREQ(e.what(), "Cannot open clipboard");
+    }
+  }
+  EXPECT_EQ(ClipboardBytes(), "before");
 }
 
 BOOL CALLBACK CountForm(HWND hwnd, LPARAM counter) {

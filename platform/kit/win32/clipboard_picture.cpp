@@ -78,11 +78,15 @@ std::string PackedDib(const Picture& picture) {
 }  // namespace
 
 void PutClipboardPicture(const Picture& picture) {
-  static const UINT png_format = RegisterClipboardFormatA("PNG");
+  // Registered once it could be; a failure is tried again the next time.
+  static UINT png_format = 0;
+  if (png_format == 0) png_format = RegisterClipboardFormatA("PNG");
   if (png_format == 0) throw Exception("Cannot register the clipboard's PNG format");
   ClipboardMemory dib(PackedDib(picture));
   ClipboardMemory png(EncodePng(picture));
-  if (!OpenClipboard(ClipboardOwner())) throw Exception("Cannot open clipboard");
+  // Opened without an owner, the clipboard would be emptied and then refuse the data.
+  HWND owner = ClipboardOwner();
+  if (owner == nullptr || !OpenClipboard(owner)) throw Exception("Cannot open clipboard");
   const bool handed = EmptyClipboard() && dib.SetAs(CF_DIB) && png.SetAs(png_format);
   const bool closed = CloseClipboard() != FALSE;
   if (!handed || !closed) throw Exception("Cannot put the picture on the clipboard");

@@ -5,6 +5,7 @@
 #include <shellapi.h>
 
 #include <cstring>
+#include <string>
 
 #include "platform/kit/desktop.h"
 #include "platform/kit/win32/clipboard_owner.h"
@@ -46,6 +47,14 @@ class ClipboardMemory {
 template <typename Function>
 Function* SystemFunction(const char* dll, const char* name) {
   HMODULE module = LoadLibraryExA(dll, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  if (module == nullptr && GetLastError() == ERROR_INVALID_PARAMETER) {
+    // A system without that search (Windows 7 before its update KB2533623): the same
+    // folder, named in full.
+    char folder[MAX_PATH];
+    const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
+    if (length > 0 && length < MAX_PATH)
+      module = LoadLibraryA((std::string(folder, length) + "\\" + dll).c_str());
+  }
   if (module == nullptr) return nullptr;
   // Through void*: FARPROC names no signature of its own.
   return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)));

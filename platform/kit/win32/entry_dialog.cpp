@@ -79,8 +79,8 @@ void SetText(HWND window, const std::string& text) {
   SetWindowTextW(window, Wide(text).c_str());
 }
 
-// The entry's text as UTF-8; an unpaired surrogate, which no UTF-8 carries, reads as
-// U+FFFD, which no check takes for a digit.
+// The entry's text as UTF-8; with an unpaired surrogate in it, which no UTF-8 carries,
+// the whole entry reads as U+FFFD, which no check takes for a number.
 std::string EntryText(HWND entry) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(entry)) + 1, L'\0');
   text.resize(
