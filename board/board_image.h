@@ -22,4 +22,10 @@ struct Image {
 // ("312  NBQRBKRN"), at `square` pixels a square (45 at 96 dpi).
 Image DrawBoard(const Generate::Arrangement& arrangement, int square);
 
+// The square for a screen of that many pixels per inch: 45 at 96, growing with it to
+// the nearest pixel, a half up (68 at 144).
+constexpr int SquareAt(int pixels_per_inch) {
+  return (45 * 2 * pixels_per_inch + 96) / (2 * 96);
+}
+
 }  // namespace Board

@@ -23,8 +23,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: no position %s, or no resolution %s\n", argv[0], argv[1], argv[2]);
     return 2;
   }
-  // As the window rounds it: 45 pixels at 96 dpi, a half up.
-  const Board::Image image = Board::DrawBoard(*arrangement, (45 * 2 * dpi + 96) / (2 * 96));
+  const Board::Image image = Board::DrawBoard(*arrangement, Board::SquareAt(dpi));
   const std::string png = platform::EncodePng({image.width, image.height, image.rgb, dpi});
   std::ofstream file(argv[3], std::ios::binary);
   file << png;

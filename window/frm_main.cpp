@@ -37,12 +37,6 @@ std::string CurrentNumber() {
   return std::to_string(Shown().Number());
 }
 
-// The picture's square is 45 pixels at 96 pixels per inch and grows with the window,
-// to the nearest pixel, a half up (68 at 144).
-int BoardSquare(int pixels_per_inch) {
-  return (45 * 2 * pixels_per_inch + 96) / (2 * 96);
-}
-
 const std::string kHighestNumber = std::to_string(Generate::kHighestNumber);
 const std::string kNotANumber = "Enter a whole number from 0 to " + kHighestNumber + ".";
 const platform::EntryDialogStyle kGoToDialog = {
@@ -131,7 +125,7 @@ void TfrmMain::reDiagramContextPopup(platform::Object&) {
 // it has beside the window.
 void TfrmMain::miCopyBoardClick(platform::Object&) {
   const int pixels_per_inch = PixelsPerInch();
-  const Board::Image picture = Board::DrawBoard(Shown(), BoardSquare(pixels_per_inch));
+  const Board::Image picture = Board::DrawBoard(Shown(), Board::SquareAt(pixels_per_inch));
   platform::PutClipboardPicture({picture.width, picture.height, picture.rgb, pixels_per_inch});
 }
 

@@ -85,12 +85,7 @@ TEST(ClipboardPicture, HeldByAnotherWindowRaisesCannotOpenClipboardAndKeepsTheTe
   {
     ClipboardHolder holder;
     ASSERT_TRUE(holder.Opened());
-    try {
-      platform::PutClipboardPicture({8, 8, rgb, 96});
-      ADD_FAILURE() << "no error";
-    } catch (const platform::Exception& error) {
-      EXPECT_STREQ(error.what(), "Cannot open clipboard");
-    }
+    ExpectCannotOpenClipboard([&] { platform::PutClipboardPicture({8, 8, rgb, 96}); });
   }
   EXPECT_EQ(ClipboardBytes(), "before");
   EXPECT_EQ(ClipboardData(CF_DIB), "<none>");

@@ -131,12 +131,7 @@ TEST(ClipboardFaults, AnOwnerWindowThatWasNotMadeIsMadeNextTime) {
   ASSERT_TRUE(DestroyWindow(owner));
   {
     ImportPatch no_window("user32.dll", "CreateWindowExA", NoWindow);
-    try {
-      platform::PutClipboardText("after");
-      ADD_FAILURE() << "no error raised";
-    } catch (const platform::Exception& e) {
-      EXPECT_STREQ(e.what(), "Cannot open clipboard");
-    }
+    ExpectCannotOpenClipboard([&] { platform::PutClipboardText("after"); });
   }
   EXPECT_EQ(ClipboardBytes(), "before");
   platform::PutClipboardText("again");
@@ -152,12 +147,7 @@ TEST(ClipboardFaults, APictureWithoutAnOwnerWindowLeavesTheClipboardAsItWas) {
   const std::vector<std::uint8_t> rgb(2 * 2 * 3, 0x80);
   {
     ImportPatch no_window("user32.dll", "CreateWindowExA", NoWindow);
-    try {
-      platform::PutClipboardPicture({2, 2, rgb, 96});
-      ADD_FAILURE() << "no error raised";
-    } catch (const platform::Exception& e) {
-      EXPECT_STREQ(e.what(), "Cannot open clipboard");
-    }
+    ExpectCannotOpenClipboard([&] { platform::PutClipboardPicture({2, 2, rgb, 96}); });
   }
   EXPECT_EQ(ClipboardBytes(), "before");
 }

@@ -112,12 +112,7 @@ TEST(Clipboard, HeldByAnotherWindowRaisesCannotOpenClipboard) {
   {
     ClipboardHolder holder;
     ASSERT_TRUE(holder.Opened());
-    try {
-      platform::PutClipboardText("after");
-      ADD_FAILURE() << "no error raised";
-    } catch (const platform::Exception& e) {
-      EXPECT_STREQ(e.what(), "Cannot open clipboard");
-    }
+    ExpectCannotOpenClipboard([&] { platform::PutClipboardText("after"); });
   }
   EXPECT_EQ(ClipboardBytes(), "before");
 }

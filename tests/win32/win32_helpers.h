@@ -4,8 +4,11 @@
 #include <windows.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
+
+#include "platform/os/exception.h"
 
 // A limit on a modal loop of this thread (a menu's, or the message loop's): should it
 // still run after `milliseconds`, the test fails and `end` ends the loop, so that a fault
@@ -125,3 +128,13 @@ class MessageBoxCloser {
   std::thread thread_;
   std::atomic<bool> stop_{false}, seen_{false};
 };
+
+// `put` must raise what a clipboard that could not be had raises.
+inline void ExpectCannotOpenClipboard(const std::function<void()>& put) {
+  try {
+    put();
+    ADD_FAILURE() << "no error raised";
+  } catch (const platform::Exception& e) {
+    EXPECT_STREQ(e.what(), "Cannot open clipboard");
+  }
+}

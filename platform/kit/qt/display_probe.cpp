@@ -1,7 +1,6 @@
 #include <dirent.h>
 #include <dlfcn.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "platform/kit/qt/display_probe.h"
+#include "platform/os/file_exists.h"
 
 namespace platform {
 namespace {
@@ -20,12 +20,6 @@ namespace {
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? value : "";
-}
-
-// A file, or a link to one, as the toolkit's listing of plug-ins counts it.
-bool IsFile(const std::string& path) {
-  struct stat status;
-  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -66,14 +60,14 @@ bool PluginInstalled(const std::string& platform) {
   folders.push_back(QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString() + "/platforms");
   const std::string name = "libq" + platform;
   for (const std::string& folder : folders) {
-    if (IsFile(folder + "/" + name + ".so")) return true;
+    if (FileExists(folder + "/" + name + ".so")) return true;
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) continue;
     bool found = false;
     while (const dirent* entry = ::readdir(dir)) {
       const std::string_view file = entry->d_name;
       if (file.size() > name.size() + 4 && file.starts_with(name + "-") && file.ends_with(".so") &&
-          IsFile(folder + "/" + std::string(file))) {
+          FileExists(folder + "/" + std::string(file))) {
         found = true;
         break;
       }

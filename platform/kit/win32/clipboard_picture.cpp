@@ -5,7 +5,7 @@
 
 #include "platform/kit/picture.h"
 #include "platform/kit/png_encoding.h"
-#include "platform/kit/win32/clipboard_owner.h"
+#include "platform/kit/win32/clipboard.h"
 #include "platform/os/exception.h"
 
 // The picture goes on the clipboard twice: as CF_DIB, which every Windows program
@@ -15,36 +15,6 @@
 // clipboard that cannot be opened is left as it was.
 namespace platform {
 namespace {
-
-// Movable global memory for the clipboard, freed unless the clipboard took it.
-class ClipboardMemory {
- public:
-  explicit ClipboardMemory(const std::string& bytes)
-      : memory_(GlobalAlloc(GMEM_MOVEABLE, bytes.size())) {
-    void* locked = memory_ != nullptr ? GlobalLock(memory_) : nullptr;
-    if (locked == nullptr) {
-      if (memory_ != nullptr) GlobalFree(memory_);
-      throw Exception("Not enough memory for the picture");
-    }
-    std::memcpy(locked, bytes.data(), bytes.size());
-    GlobalUnlock(memory_);
-  }
-  ~ClipboardMemory() {
-    if (memory_ != nullptr) GlobalFree(memory_);
-  }
-  ClipboardMemory(const ClipboardMemory&) = delete;
-  ClipboardMemory& operator=(const ClipboardMemory&) = delete;
-
-  // Hands the memory to the clipboard as `format`; from then on it is the system's.
-  bool SetAs(UINT format) {
-    if (SetClipboardData(format, memory_) == nullptr) return false;
-    memory_ = nullptr;
-    return true;
-  }
-
- private:
-  HGLOBAL memory_;
-};
 
 // A packed DIB: the header, then the rows from the bottom up, blue, green, red, each
 // padded to a multiple of four bytes.
@@ -84,6 +54,7 @@ void PutClipboardPicture(const Picture& picture) {
   if (png_format == 0) throw Exception("Cannot register the clipboard's PNG format");
   ClipboardMemory dib(PackedDib(picture));
   ClipboardMemory png(EncodePng(picture));
+  if (!dib.Ready() || !png.Ready()) throw Exception("Not enough memory for the picture");
   // Opened without an owner, the clipboard would be emptied and then refuse the data.
   HWND owner = ClipboardOwner();
   if (owner == nullptr || !OpenClipboard(owner)) throw Exception("Cannot open clipboard");

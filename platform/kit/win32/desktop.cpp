@@ -8,39 +8,11 @@
 #include <string>
 
 #include "platform/kit/desktop.h"
-#include "platform/kit/win32/clipboard_owner.h"
+#include "platform/kit/win32/clipboard.h"
 #include "platform/os/exception.h"
 
 namespace platform {
 namespace {
-
-// Movable memory of the text's, until the clipboard takes it over.
-class ClipboardMemory {
- public:
-  explicit ClipboardMemory(const std::string& text)
-      : memory_(GlobalAlloc(GMEM_MOVEABLE, text.size() + 1)) {
-    if (memory_ == nullptr) return;
-    char* bytes = static_cast<char*>(GlobalLock(memory_));
-    if (bytes == nullptr) {
-      GlobalFree(memory_);
-      memory_ = nullptr;
-      return;
-    }
-    std::memcpy(bytes, text.c_str(), text.size() + 1);  // with the terminating NUL
-    GlobalUnlock(memory_);
-  }
-  ~ClipboardMemory() {
-    if (memory_ != nullptr) GlobalFree(memory_);
-  }
-  ClipboardMemory(const ClipboardMemory&) = delete;
-  ClipboardMemory& operator=(const ClipboardMemory&) = delete;
-
-  HGLOBAL get() const { return memory_; }
-  void HandedOver() { memory_ = nullptr; }
-
- private:
-  HGLOBAL memory_;
-};
 
 // A function of a system DLL that is loaded on first use, from the system folder only;
 // the DLL stays loaded. None when it cannot be had.
@@ -66,12 +38,11 @@ Function* SystemFunction(const char* dll, const char* name) {
 // leaves the user's clipboard as it was. Every failure reads as a clipboard that could
 // not be opened: to the user it is the same, the text is not there.
 void PutClipboardText(const std::string& text) {
-  ClipboardMemory memory(text);
+  ClipboardMemory memory(std::string_view(text.c_str(), text.size() + 1));  // with its NUL
   HWND owner = ClipboardOwner();
-  if (memory.get() == nullptr || owner == nullptr || !OpenClipboard(owner))
+  if (!memory.Ready() || owner == nullptr || !OpenClipboard(owner))
     throw Exception("Cannot open clipboard");
-  const bool set = EmptyClipboard() && SetClipboardData(CF_TEXT, memory.get()) != nullptr;
-  if (set) memory.HandedOver();  // the system's now, freed when the clipboard is emptied
+  const bool set = EmptyClipboard() && memory.SetAs(CF_TEXT);
   CloseClipboard();
   if (!set) throw Exception("Cannot open clipboard");
 }
