@@ -106,6 +106,7 @@ std::wstring ClipboardText(HWND window) {
 // paste; the Qt build's entry keeps it all. Each CR and LF becomes a blank instead, on
 // both builds, so that both judge the same text: "312" copied with its newline is
 // taken, "312" and "400" on two lines is refused.
+//
 // The edit control's own procedure stands in its user data (which an edit control leaves
 // to its owner): subclassed through the procedure slot, the dialog needs no comctl32,
 // which the program does not load at start.
