@@ -40,7 +40,8 @@ std::string FilteredRows(const Picture& picture) {
 
 // The filtered rows as one zlib stream. The level is fixed, not zlib's default, so that
 // both builds, over the same zlib, write the same bytes. At 9 a board at 144 dpi is a
-// fifth smaller than at 6 (22 KB, not 28), for some 50 ms more once per copy.
+// fifth smaller than at 6 (22 KB, not 28) for some 20 ms more once a copy, which no one
+// who chose a menu item notices (bench: BM_BoardPicturePng).
 std::string Compressed(const std::string& data) {
   constexpr int kLevel = 9;
   uLongf size = compressBound(static_cast<uLong>(data.size()));
