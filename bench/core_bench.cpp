@@ -145,9 +145,8 @@ BENCHMARK_CAPTURE(BM_RunTest, scalar, SearchPath::Scalar)->Unit(benchmark::kMill
 BENCHMARK_CAPTURE(BM_RunTest, sse2, SearchPath::Sse2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RunTest, avx2, SearchPath::Avx2)->Unit(benchmark::kMillisecond);
 
-// What "Copy board picture" makes on Windows before the clipboard takes it: the board
-// at the window's square (45 at 96 dpi, 68 at 144) and our PNG file of it. The Linux
-// build hands the pixels to Qt's encoder instead.
+// What "Copy board picture" makes on both builds before the clipboard takes it: the
+// board at the window's square (45 at 96 dpi, 68 at 144) and our PNG file of it.
 void BM_BoardPicturePng(benchmark::State& state) {
   const int square = static_cast<int>(state.range(0));
   const Generate::Arrangement arrangement = Generate::ArrangementOfNumber(518).value();

@@ -1,8 +1,8 @@
-// Writes the picture that "Copy board picture" puts on the clipboard, as the Windows
-// build's PNG, for the README (tools/board-pictures):
+// Writes the picture that "Copy board picture" puts on the clipboard, the PNG file
+// both builds hand over, for the README (tools/board-pictures):
 //   build/quorvale_board_picture NUMBER DOTS_PER_INCH FILE.png
-// The pixels are DrawBoard's, the window's own; the suites check that the clipboard's
-// are the same on both builds.
+// The pixels are DrawBoard's and the file our writer's, the window's own; the suites
+// check that the clipboard's bytes are these on both builds.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -13,12 +14,16 @@
 #include "board/board_image.h"
 #include "context_menu.h"
 #include "platform/kit/picture.h"
+#include "platform/kit/png_encoding.h"
 #include "process.h"
 
 // "Copy board picture" on the real program, as both end-to-end suites walk it: the
 // position is learnt from "Copy FEN", the picture chosen from the menu, read back raw
 // from the clipboard and decoded by an independent decoder, then compared pixel for
 // pixel with the board our drawing gives for that position at the window's square.
+// The bytes themselves must be those the Linux build's PNG writer (this suite's own)
+// makes of that board: so the Linux program and the Windows one under Wine, each held
+// to them, hand over the same file.
 namespace e2e {
 
 // The picture's PNG bytes as the suite reads them from the clipboard now; anything
@@ -81,6 +86,10 @@ inline void ExpectThePictureOfTheShownBoard(RunningWindow& program, const Clipbo
   ASSERT_TRUE(Generate::Arrangement::FromLetters(white)) << fen;
   const Board::Image expected = Board::DrawBoard(Legal(white), square);
   const int dots_per_metre = platform::DotsPerMetre(dots_per_inch);
+  const std::string linux_png =
+      platform::EncodePng({expected.width, expected.height, expected.rgb, dots_per_inch});
+  // A few tens of kilobytes at 144 dpi, where the rows themselves are over a megabyte.
+  constexpr std::size_t kMostBytes = 28000;
   for (MenuBy how : {MenuBy::RightClick, MenuBy::ShiftF10}) {
     SCOPED_TRACE(Name(how));
     set("<before the picture>");
@@ -101,6 +110,9 @@ inline void ExpectThePictureOfTheShownBoard(RunningWindow& program, const Clipbo
       EXPECT_EQ(decoded.dots_per_metre_y, dots_per_metre);
       EXPECT_EQ(decoded.unit, 1);
       EXPECT_TRUE(decoded.rgb == expected.rgb) << "not the board of " << white;
+      EXPECT_TRUE(bytes == linux_png)
+          << "not the Linux build's file: " << bytes.size() << " bytes, not " << linux_png.size();
+      EXPECT_LE(bytes.size(), kMostBytes);
     }
     if (also) also(expected, dots_per_metre);
   }

@@ -1,18 +1,21 @@
-// The kit's picture on Qt's clipboard: image/png alone, its bytes read back by an
-// independent decoder (Python's zlib) to the same size, pixels and resolution, at the
-// window's two usual resolutions; and it takes the clipboard from text and gives it
-// back.
+// The kit's picture on Qt's clipboard: image/png alone, our own writer's file (the one
+// the Windows build hands over), its bytes read back by an independent decoder
+// (Python's zlib) to the same size, pixels and resolution, at the window's two usual
+// resolutions; and it takes the clipboard from text and gives it back.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "../support/png_reading.h"
 #include "platform/kit/desktop.h"
 #include "platform/kit/picture.h"
+#include "platform/kit/png_encoding.h"
 
 namespace {
 
@@ -32,6 +35,9 @@ TEST(QtClipboardPicture, IsOnePngWithThePixelsAndTheResolutionGiven) {
     EXPECT_EQ(data->formats(), QStringList{"image/png"});
     EXPECT_FALSE(data->hasText());
     const QByteArray png = data->data("image/png");
+    EXPECT_TRUE(std::string(png.constData(), static_cast<std::size_t>(png.size())) ==
+                platform::EncodePng({c.width, c.height, rgb, c.dots_per_inch}))
+        << "not our writer's file";
     const png_reading::Decoded decoded =
         png_reading::Decode(std::string(png.constData(), static_cast<std::size_t>(png.size())));
     png_reading::ExpectPicture(decoded, c.width, c.height, c.dots_per_metre, rgb);

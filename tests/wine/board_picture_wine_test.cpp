@@ -1,7 +1,9 @@
 // "Copy board picture" on the real quorvale.exe under Wine, at 96 and at 144 pixels per
 // inch: the registered format "PNG" and CF_DIB read in the prefix by the Windows
-// helper, and image/png from the X clipboard that Wine serves to the host's programs;
-// with the clipboard held by another program, the box and nothing else.
+// helper, and image/png from the X clipboard that Wine serves to the host's programs,
+// the PNG byte for byte the file the Linux build writes of that board, as the Linux
+// program's clipboard holds it; with the clipboard held by another program, the box
+// and nothing else.
 #include <gtest/gtest.h>
 
 #include <cstdint>
