@@ -1,14 +1,9 @@
 # The documentation that `cmake --install` and the Debian package put beside the
-# program: the manual pages with the project's version in them, the changelog made from
+# program (its manual pages are cmake/manual-pages.cmake's): the changelog made from
 # CHANGELOG.md, the AppStream metadata with the same releases, and the copyright file
-# in Debian's machine-readable form, the licence's text taken from LICENSE. The manual pages and the changelog go in compressed, as
-# Debian's policy wants them; -n keeps the file name and time out of the archive, so a
-# rebuild is byte-identical.
-# Each manual page is data/NAME.in, with @PROJECT_VERSION@ where its version goes.
-set(manual_pages quorvale.6 quorvale-positions.6)
-foreach(page IN LISTS manual_pages)
-  configure_file(${PROJECT_SOURCE_DIR}/data/${page}.in ${page} @ONLY)
-endforeach()
+# in Debian's machine-readable form, the licence's text taken from LICENSE. The
+# changelog goes in compressed, as Debian's policy wants it; -n keeps the file name and
+# time out of the archive, so a rebuild is byte-identical.
 
 add_custom_command(OUTPUT changelog
   COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${PROJECT_SOURCE_DIR}/CHANGELOG.md
@@ -43,17 +38,10 @@ add_custom_command(OUTPUT ${QUORVALE_METAINFO}
 add_custom_target(quorvale_metainfo ALL DEPENDS ${QUORVALE_METAINFO})
 install(FILES ${QUORVALE_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-set(compressed)
-foreach(name ${manual_pages} changelog)
-  add_custom_command(OUTPUT ${name}.gz
-    COMMAND gzip -9n -c ${name} > ${name}.gz
-    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${name} VERBATIM)
-  list(APPEND compressed ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz)
-endforeach()
-add_custom_target(quorvale_docs ALL DEPENDS ${compressed})
+add_custom_command(OUTPUT changelog.gz
+  COMMAND gzip -9n -c changelog > changelog.gz
+  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog VERBATIM)
+add_custom_target(quorvale_docs ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
 
-list(TRANSFORM manual_pages PREPEND ${CMAKE_CURRENT_BINARY_DIR}/)
-list(TRANSFORM manual_pages APPEND .gz)
-install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz ${CMAKE_CURRENT_BINARY_DIR}/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quorvale)

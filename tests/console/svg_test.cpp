@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <regex>
+#include <charconv>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "../support/rendered_picture.h"
@@ -30,6 +32,16 @@ int Count(const std::string& text, const std::string& part) {
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
     ++count;
   return count;
+}
+
+std::string ReplaceAll(const std::string& text, const std::string& part, const std::string& with) {
+  std::string replaced;
+  std::size_t from = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, from)) {
+    replaced.append(text, from, at - from).append(with);
+    from = at + part.size();
+  }
+  return replaced.append(text, from);
 }
 
 // xmllint (package libxml2-utils) reads the files as XML and says nothing when they are.
@@ -154,8 +166,8 @@ TEST(SvgBoards, EachPositionAloneHasTheRightPieceOnEverySquare) {
       document = document.substr(body, document.size() - 7 - body);
       std::string prefix = "p";
       prefix.append(std::to_string(n)).append("-");
-      document = std::regex_replace(document, std::regex("id=\""), "id=\"" + prefix);
-      document = std::regex_replace(document, std::regex("href=\"#"), "href=\"#" + prefix);
+      document = ReplaceAll(document, "id=\"", "id=\"" + prefix);
+      document = ReplaceAll(document, "href=\"#", "href=\"#" + prefix);
       mosaic += "<svg x=\"" + std::to_string(i % kColumns * kBoard) + "\" y=\"" +
                 std::to_string(i / kColumns * kBoard) + "\" width=\"360\" height=\"360\" " +
                 "viewBox=\"" + std::to_string(kBoardLeft) + " " + std::to_string(kBoardTop) +
@@ -177,21 +189,36 @@ TEST(SvgBoards, EachPositionAloneHasTheRightPieceOnEverySquare) {
   for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_GT(seen[i], 0) << i;
 }
 
-// The boards' captions in order, as the document writes them.
+// The boards' captions in order, as the document writes them: the text of each element
+// kept as written, up to its end tag.
 std::vector<std::string> Captions(const std::string& document) {
   std::vector<std::string> captions;
-  const std::regex caption("xml:space=\"preserve\"[^>]*>([^<]*)</text>");
-  for (auto it = std::sregex_iterator(document.begin(), document.end(), caption);
-       it != std::sregex_iterator(); ++it)
-    captions.push_back((*it)[1]);
+  const std::string kept = "xml:space=\"preserve\"", end = "</text>";
+  for (std::size_t at = document.find(kept); at != std::string::npos;
+       at = document.find(kept, at + 1)) {
+    const std::size_t text = document.find('>', at);
+    if (text == std::string::npos) break;
+    const std::size_t close = document.find('<', text + 1);
+    if (close != std::string::npos && document.compare(close, end.size(), end) == 0)
+      captions.push_back(document.substr(text + 1, close - text - 1));
+  }
   return captions;
 }
 
+// The first sheet's ATTRIBUTE in millimetres, read as C++ reads a number in any locale.
 double Millimetres(const std::string& document, const std::string& attribute) {
-  std::smatch found;
-  EXPECT_TRUE(std::regex_search(document, found,
-                                std::regex("<svg [^>]*" + attribute + "=\"([0-9.]+)mm\"")));
-  return found.empty() ? 0 : std::stod(found[1]);
+  const std::size_t tag = document.find("<svg ");
+  const std::size_t tag_end = document.find('>', tag);
+  const std::string name = " " + attribute + "=\"";
+  const std::size_t at = document.find(name, tag);
+  EXPECT_TRUE(tag != std::string::npos && at < tag_end) << "no " << attribute << " on <svg>";
+  if (tag == std::string::npos || at >= tag_end) return 0;
+  const char* first = document.data() + at + name.size();
+  double millimetres = 0;
+  const auto [last, error] = std::from_chars(first, document.data() + tag_end, millimetres);
+  EXPECT_TRUE(error == std::errc() && std::string_view(last, 3) == "mm\"")
+      << document.substr(at, tag_end - at);
+  return millimetres;
 }
 
 TEST(SvgSheets, OneBoardIsCaptionedWithItsNumberAndArrangementOnly) {

@@ -14,10 +14,10 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "../support/box_lines.h"
 #include "../support/report_lines.h"
 #include "../support/temp_dir.h"
 #include "process.h"
@@ -130,12 +130,7 @@ std::string CopiedBoxText(const std::string& box) {
 // The box's two lines with the raise site's 8 hexadecimal digits in place.
 testing::AssertionResult AreBoxLines(const std::string& text, const std::string& module,
                                      const std::string& message) {
-  const std::string head = "Exception EInOutError in module " + module + " at ";
-  const std::string tail = ".\n" + message + "\n";
-  if (text.size() == head.size() + 8 + tail.size() && text.rfind(head, 0) == 0 &&
-      text.compare(head.size() + 8, std::string::npos, tail) == 0 &&
-      std::regex_match(text.substr(head.size(), 8), std::regex("[0-9A-F]{8}")))
-    return testing::AssertionSuccess();
+  if (BoxMessage(text, "EInOutError", module, "\n") == message) return testing::AssertionSuccess();
   return testing::AssertionFailure()
          << "not the box's lines for " << module << ": [" << text << "]";
 }

@@ -5,7 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
+#include <optional>
+#include <string>
 
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include "../e2e/window_scenarios.h"
 #include "../e2e/window_text.h"
 #include "../e2e/x11.h"
+#include "../support/box_lines.h"
 #include "../support/report_lines.h"
 #include "../support/temp_dir.h"
 #include "window/frm_main_layout.h"
@@ -181,9 +183,7 @@ TEST_P(WineWithoutDisplay, WritesTheReportThenSaysWhyOnStandardError) {
   const std::string said = ReadFileBytes(error);
   if (GetParam().report_fails) {
     EXPECT_TRUE(fs::is_directory(wine.Report()));
-    EXPECT_TRUE(
-        std::regex_match(said, std::regex("Exception EInOutError in module quorvale\\.exe "
-                                          "at [0-9A-F]{8}\\.\r\nFile access denied\\.\r\n")))
+    EXPECT_EQ(BoxMessage(said, "EInOutError", "quorvale.exe", "\r\n"), "File access denied.")
         << said;
   } else {
     EXPECT_TRUE(e2e::IsFullReport(ReadFileBytes(wine.Report())));
@@ -268,9 +268,8 @@ TEST_F(WineTest, AControlTheSystemDoesNotMakeEndsInTheErrorBox) {
   EXPECT_FALSE(box.empty()) << "no error box";
   if (!box.empty()) {
     const std::string text = wine.BoxText("Application Error");
-    EXPECT_TRUE(std::regex_match(text, std::regex("Exception EOSError in module quorvale\\.exe "
-                                                  "at [0-9A-F]{8}\\.\r\n[^\r\n]+\\.\r\n")))
-        << text;
+    const std::optional<std::string> message = BoxMessage(text, "EOSError", "quorvale.exe", "\r\n");
+    EXPECT_TRUE(message && message->size() > 1 && message->back() == '.') << text;
     EXPECT_FALSE(e2e::WindowShown(" Quorvale"));
     e2e::PressKey(box, "Return");
   }
