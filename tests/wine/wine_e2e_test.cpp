@@ -305,9 +305,8 @@ TEST_F(WineTest, TheErrorBoxShowsTheSystemsWordsAndTheModulesNameInUnicode) {
   EXPECT_FALSE(box.empty()) << "no error box";
   if (!box.empty()) {
     const std::string text = wine.BoxTextUtf8("Application Error");
-    EXPECT_TRUE(std::regex_match(
-        text, std::regex("Exception EOSError in module " + name +
-                         " at [0-9A-F]{8}\\.\r\nNicht gen\xC3\xBCgend Arbeitsspeicher\\.\r\n")))
+    EXPECT_EQ(BoxMessage(text, "EOSError", name, "\r\n"),
+              "Nicht gen\xC3\xBCgend Arbeitsspeicher.")
         << text;
     e2e::PressKey(box, "Return");
   }
