@@ -20,18 +20,12 @@ struct PieceCoverage {
   Coverage fill;
 };
 
-Outline Read(const char* data) {
-  // The drawing's outlines are checked when the build reads them in, and the suites
-  // read every one; an empty shape is what a broken one would draw.
-  return ReadPath(data).value_or(Outline{});
-}
-
 std::array<PieceCoverage, 6> PieceCoverages(int square) {
   const Transform scaled{static_cast<double>(square) / kSquareUnits, 0, 0};
   std::array<PieceCoverage, 6> coverages;
   for (std::size_t i = 0; i < kPieceOutlines.size(); ++i) {
-    coverages[i].edge = Rasterise(Read(kPieceOutlines[i].edge), scaled, square, square);
-    coverages[i].fill = Rasterise(Read(kPieceOutlines[i].fill), scaled, square, square);
+    coverages[i].edge = Rasterise(ReadDrawingPath(kPieceOutlines[i].edge), scaled, square, square);
+    coverages[i].fill = Rasterise(ReadDrawingPath(kPieceOutlines[i].fill), scaled, square, square);
   }
   return coverages;
 }

@@ -1,11 +1,22 @@
 #include "board/path_reader.h"
 
-#include <cctype>
-#include <cstdlib>
+#include <stdexcept>
 #include <string>
+#include <utility>
+
+#include "board/decimal.h"
 
 namespace Board {
 namespace {
+
+// SVG's blanks, and only those: the C library's classes follow the locale.
+bool IsSeparator(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == ',';
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Walks the path data: command letters and numbers, blanks and commas between.
 class Tokens {
@@ -13,9 +24,7 @@ class Tokens {
   explicit Tokens(std::string_view data) : data_(data) {}
 
   void SkipSeparators() {
-    while (pos_ < data_.size() &&
-           (std::isspace(static_cast<unsigned char>(data_[pos_])) || data_[pos_] == ','))
-      ++pos_;
+    while (pos_ < data_.size() && IsSeparator(data_[pos_])) ++pos_;
   }
   bool AtEnd() {
     SkipSeparators();
@@ -25,7 +34,7 @@ class Tokens {
     SkipSeparators();
     if (pos_ == data_.size()) return false;
     const char c = data_[pos_];
-    return c == '-' || c == '+' || c == '.' || std::isdigit(static_cast<unsigned char>(c));
+    return c == '-' || c == '+' || c == '.' || IsDigit(c);
   }
   char Letter() {
     SkipSeparators();
@@ -33,11 +42,9 @@ class Tokens {
   }
   std::optional<double> Number() {
     if (!AtNumber()) return std::nullopt;
-    // strtod wants a terminated string; numbers are short, so copy the candidate.
     std::size_t end = pos_;
-    while (end < data_.size() &&
-           (std::isdigit(static_cast<unsigned char>(data_[end])) || data_[end] == '.' ||
-            data_[end] == '-' || data_[end] == '+' || data_[end] == 'e' || data_[end] == 'E'))
+    while (end < data_.size() && (IsDigit(data_[end]) || data_[end] == '.' || data_[end] == '-' ||
+                                  data_[end] == '+' || data_[end] == 'e' || data_[end] == 'E'))
       ++end;
     // A sign starts the next number unless it follows an exponent: "1-2" is two numbers.
     for (std::size_t i = pos_ + 1; i < end; ++i)
@@ -45,11 +52,8 @@ class Tokens {
         end = i;
         break;
       }
-    const std::string text(data_.substr(pos_, end - pos_));
-    char* stop = nullptr;
-    const double value = std::strtod(text.c_str(), &stop);
-    if (stop != text.c_str() + text.size()) return std::nullopt;
-    pos_ = end;
+    const std::optional<double> value = ReadDecimal(data_.substr(pos_, end - pos_));
+    if (value) pos_ = end;
     return value;
   }
   std::optional<Point> Pair() {
@@ -142,6 +146,14 @@ std::optional<Outline> ReadPath(std::string_view data, int segments) {
   }
   if (open) close();  // SVG fills an unclosed contour as if closed
   return outline;
+}
+
+Outline ReadDrawingPath(std::string_view data) {
+  std::optional<Outline> outline = ReadPath(data);
+  if (!outline || outline->contours.empty())
+    throw std::logic_error("The board drawing's outline does not read: " +
+                           std::string(data.substr(0, 40)));
+  return std::move(*outline);
 }
 
 }  // namespace Board

@@ -10,9 +10,16 @@
 // by further numbers as SVG allows. Curves are flattened into `segments` straight
 // pieces each, enough for a piece of 45 units drawn at 100 px a square. The drawing is
 // read at build time and the rasteriser must not guess, so anything else (relative
-// commands, arcs, a curve missing a number) gives nothing rather than a half shape.
+// commands, arcs, a curve missing a number, a number ReadDecimal does not take, such as
+// 1e999) gives nothing rather than a half shape. The numbers are read the same under
+// every locale the program may run in.
 namespace Board {
 
 std::optional<Outline> ReadPath(std::string_view data, int segments = 12);
+
+// One of the drawing's own outlines, which the board is drawn from: one that does not
+// read, or encloses nothing, is a fault of the build and throws std::logic_error, so
+// that it shows as an error rather than as a board without its pieces.
+Outline ReadDrawingPath(std::string_view data);
 
 }  // namespace Board

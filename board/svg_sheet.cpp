@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "board/decimal.h"
 #include "board/drawing.h"
 #include "board/outlines.h"
 
@@ -12,12 +13,7 @@ namespace {
 
 // Numbers as SVG writes them: no exponent, no trailing zeros.
 std::string Number(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", value);
-  std::string number = text;
-  number.erase(number.find_last_not_of('0') + 1);
-  if (number.back() == '.') number.pop_back();
-  return number;
+  return WriteThousandths(value);
 }
 
 std::string Hex(Colour colour) {

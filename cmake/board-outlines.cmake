@@ -18,6 +18,17 @@ foreach(piece IN LISTS pieces)
     if(NOT data MATCHES "^[-0-9. MLCQZ]+$")
       message(FATAL_ERROR "${piece}-${layer} uses more than absolute M, L, C, Q and Z")
     endif()
+    # Each number plain decimal, as the program's own reader (board/decimal.h) takes it
+    # exactly: a sign, at most 15 digits, a point. An outline it refused would draw no
+    # piece, so it fails here first.
+    string(REGEX MATCHALL "[-0-9.]+" numbers "${data}")
+    foreach(number IN LISTS numbers)
+      string(REGEX REPLACE "[^0-9]" "" digits "${number}")
+      string(LENGTH "${digits}" length)
+      if(NOT number MATCHES "^-?([0-9]+|[0-9]*[.][0-9]+)$" OR length GREATER 15)
+        message(FATAL_ERROR "${piece}-${layer} has the number '${number}', which is no plain decimal of at most 15 digits")
+      endif()
+    endforeach()
     string(APPEND layers "\n     \"${data}\",")
   endforeach()
   string(APPEND entries "    {\"${piece}\",${layers}},\n")

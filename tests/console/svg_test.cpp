@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "../support/comma_locale.h"
 #include "../support/rendered_picture.h"
 #include "position/numbering.h"
 #include "run_program.h"
@@ -293,6 +294,22 @@ TEST(SvgSheets, AllNineHundredAndSixtyStaySmall) {
   TempDir dir;
   WriteFileBytes(dir / "all.svg", document);
   ExpectWellFormed({dir / "all.svg"});
+}
+
+// A user's locale whose decimal point is a comma changes no byte: the numbers are
+// written with a point whatever the C library's locale says.
+TEST(SvgSheets, AreTheSameBytesUnderADecimalComma) {
+  if (!CommaLocale().Active()) GTEST_SKIP() << CommaLocale::Missing();
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--all", "--format", "svg"},
+        std::vector<std::string>{"--count", "5", "--seed", "7", "--format", "svg"}}) {
+    const auto in_c = RunPositions(arguments, "", "export LC_ALL=C");
+    const auto in_german = RunPositions(
+        arguments, "", std::string("unset LC_ALL LC_NUMERIC; export LANG=") + CommaLocale::kName);
+    EXPECT_EQ(in_german.code, 0) << in_german.err;
+    EXPECT_NE(in_c.out.find("mm\" viewBox"), std::string::npos);
+    EXPECT_TRUE(in_german.out == in_c.out) << arguments[0];
+  }
 }
 
 // --help and the manual page offer every format, svg among them (the completion's own

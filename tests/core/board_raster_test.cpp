@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,22 @@ TEST(PathsRefused, AreAnythingButAbsoluteMLCQZ) {
   for (const char* data : {"m0 0 l10 0 l0 10 z", "M0 0 A5 5 0 0 1 10 10 Z", "M0 0 H10 V10 Z",
                            "M0 0 C5 0 10 5 Z", "L10 10", "M0", "M0 0 Lx 1 Z", "5 5"})
     EXPECT_FALSE(ReadPath(data).has_value()) << data;
+}
+
+// A number that is no finite one would end as a coordinate no pixel has.
+TEST(PathsRefused, HaveNumbersThatAreNotFinite) {
+  for (const char* data :
+       {"M0 0 L1e999 0 L0 1 Z", "M0 0 L-1e999 0 L0 1 Z", "M0 0 L1 1e999 L0 1 Z",
+        "M0 0 Lnan 0 L0 1 Z", "M0 0 Linf 0 L0 1 Z", "M0 0 L-inf 0 L0 1 Z", "M0 0 Q1e400 0 1 1 Z"})
+    EXPECT_FALSE(ReadPath(data).has_value()) << data;
+}
+
+// An outline of the drawing that does not read is an error the caller sees, never a
+// piece drawn as nothing.
+TEST(DrawingPaths, ThatDoNotReadOrEncloseNothingThrow) {
+  for (const char* data : {"M0 0 L1e999 0 L0 1 Z", "M0 0 L10 0 L0 10 Q Z", "", "M0 0 L1 1 Z"})
+    EXPECT_THROW(Board::ReadDrawingPath(data), std::logic_error) << data;
+  EXPECT_EQ(Board::ReadDrawingPath("M0 0 L10 0 L10 10 Z").contours.size(), 1u);
 }
 
 // Every outline the build read in from the drawing reads, and encloses something.
