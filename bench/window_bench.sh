@@ -2,10 +2,9 @@
 # The window's start-up time, side by side with a bare Qt 6 window of the same controls
 # (bare_window.cpp), and its memory across 2000 clicks of "Next pos.", under a private
 # Xvfb. Then, when the Windows build is there (tools/build-windows) and Wine is
-# installed, quorvale.exe's start-up (the packages' stripped one, once they are made)
-# side by side with a bare Win32 window of the same controls (bare_window_win32.cpp),
-# in a Wine prefix of its own. Run from the project root after a build:
-# bench/window_bench.sh
+# installed, quorvale.exe's start-up side by side with a bare Win32 window of the same
+# controls (bare_window_win32.cpp), in a Wine prefix of its own. Run from the project
+# root after a build: bench/window_bench.sh
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD:-$root/build}"
@@ -69,11 +68,7 @@ export HOME="$work" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
 ' window_bench "$build" "${layout[next_x]}" "${layout[buttons_y]}"
 
 windows="${BUILD_WINDOWS:-$root/build-windows}"
-# The program as the installer and the zip ship it, stripped, where they have been made.
-shipped=("$windows"/packages/quorvale-*/quorvale.exe)
-exe="${shipped[0]}"
-[ -x "$exe" ] || exe="$windows/quorvale.exe"
-if [ -x "$exe" ] && [ -f "$windows/bench/quorvale_bare_window.exe" ] &&
+if [ -x "$windows/quorvale.exe" ] && [ -f "$windows/bench/quorvale_bare_window.exe" ] &&
   command -v wine >/dev/null; then
   export WINEPREFIX="$work/wine" WINEDEBUG=-all WINEDLLOVERRIDES=winemenubuilder.exe=d
   wineboot -i >/dev/null 2>&1
@@ -87,6 +82,6 @@ if [ -x "$exe" ] && [ -f "$windows/bench/quorvale_bare_window.exe" ] &&
     wineserver -p || true  # a server already running is fine
     "$1" "$2" 20 "$3" | tail -n 3
     wineserver -k || true
-  ' window-bench "$build/bench/quorvale_window_start" "$exe" \
+  ' window-bench "$build/bench/quorvale_window_start" "$windows/quorvale.exe" \
     "$windows/bench/quorvale_bare_window.exe"
 fi

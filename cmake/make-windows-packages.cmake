@@ -1,15 +1,13 @@
 # Makes the Windows packages from the build folder BUILD_DIR (run by the target
 # quorvale_packages, see windows-packages.cmake): stages what `cmake --install` installs,
-# stripped, lists it for the installer's install and uninstall sections, then runs
-# makensis on SCRIPT and zips the staged files. Also given: VERSION, VERSION_NUMBERS
-# (four numbers), MAKENSIS, ICON and WIZARD (the welcome and finish pages' image).
+# lists it for the installer's install and uninstall sections, then runs makensis on
+# SCRIPT and zips the staged files. Also given: VERSION, VERSION_NUMBERS (four numbers),
+# MAKENSIS, ICON and WIZARD (the welcome and finish pages' image).
 cmake_minimum_required(VERSION 3.25)
 set(work ${BUILD_DIR}/packages)
 set(stage ${work}/quorvale-${VERSION})
 file(REMOVE_RECURSE ${work})
-# Stripped: the MinGW runtime linked into each program brings megabytes of DWARF, which
-# Windows (and Wine) map at every start of a program that no one debugs there.
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${stage} --strip
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${stage}
                 OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 
 # The uninstaller deletes exactly what was installed, file by file and then the folders
