@@ -74,8 +74,9 @@ SlotWord Pack(const ShortString8& key) {
 // key. The two bishops stand on files of either colour by their codes.
 SlotWord PackedPositionKey() {
   using namespace Generate;
-  return Places(PieceFile[Queen] - 1, (PieceFile[OddBishop] - 1) / 2,
-                (PieceFile[EvenBishop] - 1) / 2, PieceFile[FirstKnight] - 1,
+  // Files count from 1, so a shift halves them: no sign to round towards zero.
+  return Places(PieceFile[Queen] - 1, (PieceFile[OddBishop] - 1) >> 1,
+                (PieceFile[EvenBishop] - 1) >> 1, PieceFile[FirstKnight] - 1,
                 PieceFile[SecondKnight] - 1);
 }
 
