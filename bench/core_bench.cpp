@@ -91,6 +91,7 @@ void BM_KeyAndTally(benchmark::State& state, SearchPath path) {
 BENCHMARK_CAPTURE(BM_KeyAndTally, scalar, SearchPath::Scalar);
 BENCHMARK_CAPTURE(BM_KeyAndTally, sse2, SearchPath::Sse2);
 BENCHMARK_CAPTURE(BM_KeyAndTally, avx2, SearchPath::Avx2);
+BENCHMARK_CAPTURE(BM_KeyAndTally, avx512, SearchPath::Avx512);
 
 // The same draw counted as RunTest counts it, the key packed straight from the position.
 void BM_TallyPosition(benchmark::State& state, SearchPath path) {
@@ -106,6 +107,7 @@ void BM_TallyPosition(benchmark::State& state, SearchPath path) {
 BENCHMARK_CAPTURE(BM_TallyPosition, scalar, SearchPath::Scalar);
 BENCHMARK_CAPTURE(BM_TallyPosition, sse2, SearchPath::Sse2);
 BENCHMARK_CAPTURE(BM_TallyPosition, avx2, SearchPath::Avx2);
+BENCHMARK_CAPTURE(BM_TallyPosition, avx512, SearchPath::Avx512);
 
 void BM_WriteReport(benchmark::State& state) {
   FillTally();
@@ -144,6 +146,7 @@ void BM_RunTest(benchmark::State& state, SearchPath path) {
 BENCHMARK_CAPTURE(BM_RunTest, scalar, SearchPath::Scalar)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RunTest, sse2, SearchPath::Sse2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RunTest, avx2, SearchPath::Avx2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RunTest, avx512, SearchPath::Avx512)->Unit(benchmark::kMillisecond);
 
 // What "Copy board picture" makes on both builds before the clipboard takes it: the
 // board at the window's square (45 at 96 dpi, 68 at 144) and our PNG file of it.

@@ -5,7 +5,7 @@
 //   build/bench/quorvale_tally_timing [REPETITIONS [VERSION]]
 //   WINEPREFIX=... wine build-windows/bench/quorvale_tally_timing.exe [REPETITIONS]
 //
-// VERSION (scalar, SSE2 or AVX2) times that one alone, e.g. for an instruction count
+// VERSION (scalar, SSE2, AVX2 or AVX512) times that one alone, e.g. for an instruction count
 // under valgrind --tool=callgrind --toggle-collect='Test::RunTest()'.
 //
 // The two are timed alternately, so a busy spell of a shared machine hits both, and the

@@ -39,12 +39,23 @@ void PaintText(Image& image, std::string_view text, double x, double middle, dou
                double scale) {
   const double left = x - TextWidth(text, size) / 2;
   const Outline outline = TextOutline(text, left, middle + size / 2, size);
-  // Only the band the text is in is rasterised, not the whole picture.
+  // Only the band the text is in is rasterised, not the whole picture, and of the band
+  // only the columns the text reaches: a label is a few pixels of a band the picture's
+  // width. No sample lies outside the outline's points, whose columns bound it.
   const int top = std::max(0, Pixels(middle - size, scale));
   const int bottom = std::min(image.height, Pixels(middle + size, scale) + 1);
-  const Coverage coverage =
-      Rasterise(outline, {scale, 0, -static_cast<double>(top)}, image.width, bottom - top);
-  Paint(image, coverage, 0, top, kText);
+  double low = image.width, high = 0;
+  for (const Contour& contour : outline.contours)
+    for (const Point& point : contour) {
+      low = std::min(low, point.x * scale);
+      high = std::max(high, point.x * scale);
+    }
+  const int from = std::max(0, static_cast<int>(std::floor(low)));
+  const int to = std::min(image.width, static_cast<int>(std::ceil(high)) + 1);
+  if (from >= to || top >= bottom) return;
+  const Coverage coverage = RasteriseColumns(outline, {scale, 0, -static_cast<double>(top)}, from,
+                                             to - from, bottom - top);
+  Paint(image, coverage, from, top, kText);
 }
 
 }  // namespace

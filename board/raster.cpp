@@ -41,6 +41,11 @@ std::vector<Edge> EdgesOf(const Outline& outline, const Transform& t) {
 
 Coverage Rasterise(const Outline& outline, const Transform& transform, int width, int height,
                    FillRule rule) {
+  return RasteriseColumns(outline, transform, 0, width, height, rule);
+}
+
+Coverage RasteriseColumns(const Outline& outline, const Transform& transform, int left, int width,
+                          int height, FillRule rule) {
   Coverage coverage;
   coverage.width = width;
   coverage.height = height;
@@ -48,16 +53,23 @@ Coverage Rasterise(const Outline& outline, const Transform& transform, int width
   std::vector<Edge> edges = EdgesOf(outline, transform);
   std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
   std::vector<Crossing> crossings;
-  const int columns = width * kGrid;
+  // The edges a row may cross: those begun above it, less those it is past. Keeping
+  // them spares every row a walk over all the edges above it, which for a line of text
+  // flattened into many short edges was most of its cost. The crossings are sorted
+  // anyway, and two at the same x bound no sample between them, so the edges' order
+  // here changes no pixel.
+  std::vector<const Edge*> active;
+  std::size_t next = 0;
+  const int first_column = left * kGrid, end_column = (left + width) * kGrid;
   for (int row = 0; row < height * kGrid; ++row) {
     // Samples sit at the centres of the sample grid's cells.
     const double y = row + 0.5;
+    while (next < edges.size() && edges[next].y0 <= y) active.push_back(&edges[next++]);
+    std::erase_if(active, [y](const Edge* e) { return y >= e->y1; });
+    if (active.empty() && next == edges.size()) break;  // no edge left below
     crossings.clear();
-    for (std::size_t i = 0; i < edges.size() && edges[i].y0 <= y; ++i) {
-      const Edge& e = edges[i];
-      if (y >= e.y1) continue;
-      crossings.push_back({e.x0 + (y - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0), e.winding});
-    }
+    for (const Edge* e : active)
+      crossings.push_back({e->x0 + (y - e->y0) * (e->x1 - e->x0) / (e->y1 - e->y0), e->winding});
     std::sort(crossings.begin(), crossings.end(),
               [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
     std::uint8_t* line = &coverage.samples[static_cast<std::size_t>(row / kGrid) * width];
@@ -67,9 +79,9 @@ Coverage Rasterise(const Outline& outline, const Transform& transform, int width
       const bool inside = rule == FillRule::NonZero ? winding != 0 : (winding & 1) != 0;
       if (!inside) continue;
       // The samples whose centres lie in [left, right).
-      const int from = std::max(0, static_cast<int>(std::ceil(crossings[i].x - 0.5)));
-      const int to = std::min(columns, static_cast<int>(std::ceil(crossings[i + 1].x - 0.5)));
-      for (int column = from; column < to; ++column) ++line[column / kGrid];
+      const int from = std::max(first_column, static_cast<int>(std::ceil(crossings[i].x - 0.5)));
+      const int to = std::min(end_column, static_cast<int>(std::ceil(crossings[i + 1].x - 0.5)));
+      for (int column = from; column < to; ++column) ++line[column / kGrid - left];
     }
   }
   return coverage;

@@ -35,6 +35,12 @@ struct Coverage {
 Coverage Rasterise(const Outline& outline, const Transform& transform, int width, int height,
                    FillRule rule = FillRule::NonZero);
 
+// The same for the columns from `left` on only: Rasterise's pixels there, from the very
+// same transform, so that a small shape on a wide picture is rasterised over its own
+// columns without moving it (a move would round its edges differently).
+Coverage RasteriseColumns(const Outline& outline, const Transform& transform, int left, int width,
+                          int height, FillRule rule = FillRule::NonZero);
+
 struct Colour {
   std::uint8_t red, green, blue;
 };

@@ -1,5 +1,6 @@
 #include "console/records.h"
 
+#include <bit>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -28,6 +29,15 @@ bool KnightsDrawnHighFirst() {
 }
 
 constexpr std::string_view kRoundTag = "[Round \"";
+
+// Where a FEN's parts stand: Black's back rank first, then the ranks between, White's
+// back rank, " w " and the castling rights.
+constexpr std::size_t kWhiteRank = 8 + std::string_view("/pppppppp/8/8/8/8/PPPPPPPP/").size();
+constexpr std::size_t kRights = kWhiteRank + 8 + std::string_view(" w ").size();
+
+char Lower(char letter) {
+  return static_cast<char>(letter - 'A' + 'a');
+}
 
 // A number's record, 2 to 5 bytes, copied as a whole block of kShort: a copy of the
 // record's own length branches on it, and numbers of one, two and three digits make
@@ -60,6 +70,12 @@ RecordWriter::RecordWriter(const Options& options, Output& output)
       made_(options.format == Format::Listing ? 2 * Generate::kArrangementCount
                                               : Generate::kArrangementCount) {
   if (options_.format == Format::Pgn) pgn_head_ = PgnHead(options_);
+  if (options_.format == Format::Fen || options_.format == Format::Arrangement) {
+    const Generate::Arrangement any = Generate::ArrangementOfNumber(0).value();
+    frame_ = options_.format == Format::Fen ? Generate::StartFen(any, options_.castling)
+                                            : std::string(any.Letters());
+    frame_ += platform::kLineEnd;
+  }
   if (options_.format == Format::Svg) sheet_.emplace(RecordsToWrite(options_), platform::kLineEnd);
 }
 
@@ -81,12 +97,8 @@ std::string RecordWriter::Make() const {
       break;
     }
     case Format::Arrangement:
-      AppendLine(record, arrangement.Letters());
-      break;
     case Format::Fen:
-      Generate::AppendStartFen(record, arrangement, options_.castling);
-      record += platform::kLineEnd;
-      break;
+      break;  // written in place by WriteFramed
     case Format::Epd:
       Generate::AppendStartEpd(record, arrangement, options_.castling);
       record += platform::kLineEnd;
@@ -132,24 +144,57 @@ std::string_view RecordWriter::MadeFirst(std::size_t key) {
   return std::string_view(arena_.data() + made_[key].start, record.size());
 }
 
+void RecordWriter::WriteFramed(std::string& out) const {
+  using namespace Generate;
+  const std::size_t at = out.size();
+  out += frame_;
+  char* const record = out.data() + at;
+  static_assert(std::endian::native == std::endian::little, "file a is the lowest byte");
+  // The rank built in a register, each piece's letter shifted to its file: no lookup
+  // by file, and no small stores read back as one word.
+  std::uint64_t white = 0;
+  for (PieceCode code = King; code <= SecondKnight; ++code)
+    white |= std::uint64_t{static_cast<unsigned char>(Letter(PlainRow, code))}
+             << (8 * (PieceFile[code] - 1));
+  if (options_.format == Format::Arrangement) {
+    std::memcpy(record, &white, sizeof white);
+    return;
+  }
+  // A capital's small letter is one bit away.
+  const std::uint64_t black = white | 0x2020202020202020u;
+  std::memcpy(record, &black, sizeof black);
+  std::memcpy(record + kWhiteRank, &white, sizeof white);
+  if (options_.castling == Castling::RookFiles) {
+    // The lower rook is code 3 whether the position was drawn or set.
+    const char high = static_cast<char>('A' + PieceFile[HighRook] - 1);
+    const char low = static_cast<char>('A' + PieceFile[LowRook] - 1);
+    const char rights[4] = {high, low, Lower(high), Lower(low)};
+    std::memcpy(record + kRights, rights, sizeof rights);
+  }
+}
+
 void RecordWriter::WriteCurrent() {
   ++records_;
   std::string& out = output_.Buffer();
-  const auto number = static_cast<std::size_t>(Generate::CurrentNumber());
+  const auto number = [] { return static_cast<std::size_t>(Generate::CurrentNumber()); };
   switch (options_.format) {
+    case Format::Fen:
+    case Format::Arrangement:
+      WriteFramed(out);
+      break;
     case Format::Listing:
-      out += Made(2 * number + (KnightsDrawnHighFirst() ? 1 : 0));
+      out += Made(2 * number() + (KnightsDrawnHighFirst() ? 1 : 0));
       break;
     case Format::Diagram:
       if (records_ > 1) out += platform::kLineEnd;  // an empty line between two diagrams
-      out += Made(number);
+      out += Made(number());
       break;
     case Format::Pgn: {
       out += pgn_head_;
       char digits[24];
       const auto written = std::to_chars(digits, digits + sizeof digits, records_);
       out.append(digits, written.ptr);
-      out += Made(number);
+      out += Made(number());
       break;
     }
     case Format::Svg:
@@ -157,10 +202,10 @@ void RecordWriter::WriteCurrent() {
       sheet_->AppendBoard(out, Generate::CurrentArrangement().value(), records_ - 1);
       break;
     case Format::Number:
-      AppendShort(out, Made(number));
+      AppendShort(out, Made(number()));
       break;
-    default:
-      out += Made(number);
+    case Format::Epd:
+      out += Made(number());
       break;
   }
   output_.Written();

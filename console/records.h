@@ -14,9 +14,12 @@
 // format. Each format has one text per position (a listing one per knight order, a PGN
 // game one around its round's number), so a record is made the first time its position
 // comes up and copied from then on: a million records cost a million copies, not a
-// million formattings, and a run of one record makes only that one. The SVG document
-// is the exception: its boards are written straight into the output, after its head
-// and before its tail, which are written once.
+// million formattings, and a run of one record makes only that one. A FEN and an
+// arrangement are not made at all: each is a fixed frame round the back rank's letters,
+// written in place in the output and filled from the position, which costs less than
+// numbering the position to find its made record and copying that. The SVG document
+// is the other exception: its boards are written straight into the output, after its
+// head and before its tail, which are written once.
 namespace positions {
 
 class RecordWriter {
@@ -44,13 +47,16 @@ class RecordWriter {
   }
   std::string_view MadeFirst(std::size_t key);
   std::string Make() const;
+  // A FEN or an arrangement of the current position, written at the output's end.
+  void WriteFramed(std::string& out) const;
 
   const Options& options_;
   Output& output_;
   std::uint64_t records_ = 0;
   std::vector<Span> made_;  // by key
   std::string arena_;
-  std::string pgn_head_;                  // a game's lines before its round's number
+  std::string pgn_head_;  // a game's lines before its round's number
+  std::string frame_;     // a FEN's or an arrangement's record with any position's letters
   std::optional<Board::SvgSheet> sheet_;  // --format svg only
 };
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-// The tally's linear search over the filled slots, in three versions of one loop: the
-// same slots in the same order from slot 1, only compared one, eight or sixteen at a
-// time.
+// The tally's linear search over the filled slots, in four versions of one loop: the
+// same slots in the same order from slot 1, only compared one, eight, sixteen or
+// thirty-two at a time.
 // The version is chosen at run time for the CPU at hand, so one program file runs well
 // on old and new machines alike; every version stays callable so the tests can hold each
 // one against a plain slot-by-slot loop on whatever machine they run on.
@@ -14,21 +14,21 @@ namespace Test {
 // holds twice as many slots as 32-bit words would and a search reads half the bytes.
 using SlotWord = std::uint16_t;
 
-enum class SearchPath { Scalar, Sse2, Avx2 };
+enum class SearchPath { Scalar, Sse2, Avx2, Avx512 };
 
 inline constexpr SearchPath kSearchPaths[] = {SearchPath::Scalar, SearchPath::Sse2,
-                                              SearchPath::Avx2};
+                                              SearchPath::Avx2, SearchPath::Avx512};
 
 // The vector versions compare up to this many slots per step of their loops; a table
 // of words holds a whole number of such blocks, so a step never reads past the table.
-inline constexpr int kSearchBlock = 32;
+inline constexpr int kSearchBlock = 64;
 
 const char* SearchPathName(SearchPath path);
 
 // True when this build contains the version and this CPU can execute it.
 bool CpuRuns(SearchPath path);
 
-// The fastest version that CpuRuns: AVX2, else SSE2, else the scalar loop.
+// The fastest version that CpuRuns: AVX-512, else AVX2, else SSE2, else the scalar loop.
 SearchPath BestSearchPath();
 
 // The first slot i from 1 to `filled` with words[i - 1] == word, or 0 when there is

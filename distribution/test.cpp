@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -73,8 +74,9 @@ SlotWord Pack(const ShortString8& key) {
 // key. The two bishops stand on files of either colour by their codes.
 SlotWord PackedPositionKey() {
   using namespace Generate;
-  return Places(PieceFile[Queen] - 1, (PieceFile[OddBishop] - 1) / 2,
-                (PieceFile[EvenBishop] - 1) / 2, PieceFile[FirstKnight] - 1,
+  // Files count from 1, so a shift halves them: no sign to round towards zero.
+  return Places(PieceFile[Queen] - 1, (PieceFile[OddBishop] - 1) >> 1,
+                (PieceFile[EvenBishop] - 1) >> 1, PieceFile[FirstKnight] - 1,
                 PieceFile[SecondKnight] - 1);
 }
 
@@ -93,6 +95,14 @@ int FirstStop(const ShortString8& key) {
   }
   if (slot == 0 && FilledSlots < kSlots) slot = FilledSlots + 1;
   return slot;
+}
+
+// The key of a back rank kept as its eight codes, files a to h.
+ShortString8 KeyOfRank(const Generate::PieceCode (&rank)[8]) {
+  ShortString8 key;
+  for (const Generate::PieceCode code : rank)
+    key.Append(Generate::Letter(Generate::PlainRow, code));
+  return key;
 }
 
 }  // namespace
@@ -142,11 +152,29 @@ void UseSearchPath(SearchPath path) {
   ActivePath = path;
 }
 
+// The same draws and the same counts, in the same order, as NewPosition and then
+// TallyPosition 960000 times, but each position is drawn before the one before it is
+// counted. A search ends where its key is, at a step as random as the key, so the
+// processor guesses its end wrong and drops the work it had begun after it: with the next
+// draw begun before the search, that work is the draw, which then runs beside the search
+// instead of after it. The position counted is kept as its packed key and its back rank,
+// which spells it when it is new to the tally.
 void RunTest() {
   Generate::SeedFromClock();
-  for (int i = 0; i < kDraws; ++i) {
-    Generate::NewPosition();
-    TallyPosition();
+  Generate::NewPosition();
+  for (int i = 1; i <= kDraws; ++i) {
+    const SlotWord word = PackedPositionKey();
+    Generate::PieceCode rank[8];
+    std::memcpy(rank, &Generate::BackRank[1], sizeof rank);
+    if (i < kDraws) Generate::NewPosition();
+    const int slot = FindWord(ActivePath, SlotWords, FilledSlots, word);
+    if (slot != 0) {
+      ++TestCounts[slot];
+    } else {
+      const ShortString8 key = KeyOfRank(rank);
+      assert(Pack(key) == word);
+      Tally(key);
+    }
   }
   WriteReport();
 }

@@ -101,6 +101,31 @@ TEST(Formats, DiagramsAreTenLinesWithOneEmptyLineBetween) {
   EXPECT_EQ(Out({"--number", "518,518", "-f", "diagram"}), diagram_518 + "\n" + diagram_518);
 }
 
+// Drawn positions as well as numbered ones, whose rooks and knights carry the codes
+// of their draws: every FEN is the position's own, in both ways of writing castling.
+TEST(Formats, EveryFenIsItsArrangementsStartFen) {
+  for (const std::vector<std::string>& source :
+       {std::vector<std::string>{"--seed", "20261222", "-n", "3000"},
+        std::vector<std::string>{"--all"}}) {
+    auto with = [&](std::vector<std::string> more) {
+      more.insert(more.begin(), source.begin(), source.end());
+      return Lines(Out(more));
+    };
+    const auto arrangements = with({"-f", "arrangement"});
+    const auto fens = with({"-f", "fen"});
+    const auto shredder = with({"-f", "fen", "--shredder"});
+    ASSERT_EQ(fens.size(), arrangements.size());
+    ASSERT_EQ(shredder.size(), arrangements.size());
+    for (std::size_t i = 0; i < arrangements.size(); ++i) {
+      const auto arrangement = Generate::Arrangement::FromLetters(arrangements[i]);
+      ASSERT_TRUE(arrangement) << arrangements[i];
+      ASSERT_EQ(fens[i], Generate::StartFen(*arrangement)) << "record " << i;
+      ASSERT_EQ(shredder[i], Generate::StartFen(*arrangement, Generate::Castling::RookFiles))
+          << "record " << i;
+    }
+  }
+}
+
 TEST(Selection, AllIsEveryPositionOnceInNumberOrderLessTheExcluded) {
   const auto numbers = Lines(Out({"--all", "-f", "number"}));
   ASSERT_EQ(numbers.size(), 960u);

@@ -218,3 +218,35 @@ TEST(DrawBoard, PlainMiddleRanksAndTheSamePieceAlikeEverywhere) {
 }
 
 }  // namespace
+
+namespace {
+
+// A caption rasterised over a band the picture's width and over a window of its
+// columns, at scales and offsets whose edges fall off the pixel grid: the window holds
+// the band's very samples, whichever columns it starts and ends at, the text's own
+// ones, ones cutting through a letter, or none of it.
+TEST(Raster, ColumnsAreTheWholeBandsColumns) {
+  const Board::Outline text = Board::TextOutline("312  NBQRBKRN", 101.3, 414.7, 14);
+  for (const double scale : {1.0, 68.0 / 45, 100.0 / 45, 0.7}) {
+    const Board::Transform transform{scale, 0, -395.25 * scale};
+    const int width = static_cast<int>(400 * scale), height = static_cast<int>(30 * scale);
+    const Board::Coverage band = Board::Rasterise(text, transform, width, height);
+    for (const auto& [left, columns] : std::vector<std::pair<int, int>>{
+             {0, width},
+             {static_cast<int>(100 * scale), static_cast<int>(200 * scale)},
+             {static_cast<int>(150 * scale) + 1, 7},
+             {width - 3, 3},
+             {0, 1}}) {
+      const Board::Coverage window =
+          Board::RasteriseColumns(text, transform, left, columns, height);
+      ASSERT_EQ(window.width, columns);
+      ASSERT_EQ(window.height, height);
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < columns; ++x)
+          ASSERT_EQ(window.At(x, y), band.At(left + x, y))
+              << "scale " << scale << ", column " << left + x << ", row " << y;
+    }
+  }
+}
+
+}  // namespace

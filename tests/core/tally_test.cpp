@@ -218,6 +218,38 @@ TEST_P(TallySearchTest, RunTestWritesTheSameReportForTheSameDraws) {
   EXPECT_TRUE(ReadFileBytes(platform::ReportPath()) == expected);
 }
 
+// RunTest may draw a position before it counts the one before: still exactly 960000
+// positions of five draws each, the bounds in NewPosition's order, each position counted,
+// and the position it leaves the one drawn last.
+TEST_P(TallySearchTest, RunTestDrawsEachPositionOnceAndLeavesTheLastDrawn) {
+  struct Counting {
+    FixedDraws draws{20261222};
+    long made = 0;
+    bool bounds_in_order = true;
+    static std::int32_t Next(std::int32_t bound, void* context) {
+      auto& self = *static_cast<Counting*>(context);
+      static constexpr std::int32_t kBounds[] = {4, 4, 6, 5, 4};
+      if (bound != kBounds[self.made++ % 5]) self.bounds_in_order = false;
+      return FixedDraws::Next(bound, &self.draws);
+    }
+  } counting;
+  Generate::ScriptDraws(&Counting::Next, &counting);
+  TempDir dir(/*enter=*/true);
+  ::Test::RunTest();
+  Generate::ScriptDraws(nullptr, nullptr);
+  EXPECT_EQ(counting.made, 5L * ::Test::kDraws);
+  EXPECT_TRUE(counting.bounds_in_order);
+  long counted = 0;
+  for (int slot = 1; slot <= ::Test::kSlots; ++slot) counted += ::Test::TestCounts[slot];
+  EXPECT_EQ(counted, ::Test::kDraws);
+  // The last position drawn, from the same script's state after its last draw but five.
+  FixedDraws again(20261222);
+  for (long i = 0; i < 5L * (::Test::kDraws - 1); ++i) FixedDraws::Next(4, &again);
+  const std::string left(::Test::PositionKey().View());
+  Generate::NewPosition();
+  EXPECT_EQ(left, std::string(::Test::PositionKey().View()));
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryVersion, TallySearchTest, testing::ValuesIn(::Test::kSearchPaths),
                          SearchPathTestName);
 
