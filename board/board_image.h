@@ -1,22 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
+#include "board/image.h"
 #include "position/arrangement.h"
 
 // The board picture as pixels: what the window puts on the clipboard. Drawn by our own
 // rasteriser from the same outlines the SVG writer writes, so both builds give the same
 // pixels and no toolkit's or system's drawing takes part.
 namespace Board {
-
-// Rows from the top, three bytes (red, green, blue) a pixel, no padding.
-struct Image {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> rgb;
-};
 
 // The board of `arrangement` with White at the bottom, the coordinates and the caption
 // ("312  NBQRBKRN"), at `square` pixels a square (45 at 96 dpi).

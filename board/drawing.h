@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "board/raster.h"
+#include "position/arrangement.h"
 
 // The board drawing's fixed parts, shared by the SVG writer and the rasteriser so that
 // both draw the same picture: its measures in units (a square is 45; at 96 dpi a unit is

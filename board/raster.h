@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/board_image.h"
+#include "board/image.h"
 #include "board/outline.h"
 
 // A small filled-polygon rasteriser: how much of each pixel an outline covers, counted
