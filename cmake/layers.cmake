@@ -40,11 +40,13 @@ function(quorvale_layer target folder)
   endif()
   quorvale_layer_headers(${target} ${folder})
   set_property(GLOBAL APPEND PROPERTY QUORVALE_LAYERS ${target})
+  set_property(GLOBAL APPEND PROPERTY QUORVALE_LAYER_FOLDERS ${folder})
 endfunction()
 
 # quorvale_write_layer_links(FILE): what each library of the layers' folders links of
 # ours, as CMake holds it once every folder is read, written as a script that sets
-# QUORVALE_LAYER_TARGETS and QUORVALE_LAYER_LINKS_<target>: the statement of the
+# QUORVALE_LAYER_TARGETS, QUORVALE_LAYER_LINKS_<target> and QUORVALE_LAYER_FOLDERS
+# (the layers' folders as their sources include them): the statement of the
 # layers that CONTRIBUTING.md's table is checked against (check-layer-table.cmake).
 # A library in a layer's folder that is no layer of its own (the PNG writer) counts
 # too, since it is linked as one.
@@ -68,7 +70,10 @@ function(quorvale_write_layer_links file)
     endforeach()
   endforeach()
   list(SORT targets)
+  get_property(layer_folders GLOBAL PROPERTY QUORVALE_LAYER_FOLDERS)
+  list(REMOVE_DUPLICATES layer_folders)
   set(text "set(QUORVALE_LAYER_TARGETS \"${targets}\")\n")
+  string(APPEND text "set(QUORVALE_LAYER_FOLDERS \"${layer_folders}\")\n")
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "INTERFACE_LIBRARY")
