@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/image.h"
+#include "pixels/picture.h"
 #include "position/arrangement.h"
 
 // The board picture as pixels: what the window puts on the clipboard. Drawn by our own
@@ -10,7 +10,7 @@ namespace Board {
 
 // The board of `arrangement` with White at the bottom, the coordinates and the caption
 // ("312  NBQRBKRN"), at `square` pixels a square (45 at 96 dpi).
-Image DrawBoard(const Generate::Arrangement& arrangement, int square);
+pixels::Picture DrawBoard(const Generate::Arrangement& arrangement, int square);
 
 // The square for a screen of that many pixels per inch: 45 at 96, growing with it to
 // the nearest pixel, a half up (68 at 144).

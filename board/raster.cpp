@@ -75,7 +75,7 @@ Coverage Rasterise(const Outline& outline, const Transform& transform, int width
   return coverage;
 }
 
-void Paint(Image& image, const Coverage& coverage, int x, int y, Colour colour) {
+void Paint(pixels::Picture& image, const Coverage& coverage, int x, int y, pixels::Rgb colour) {
   for (int row = 0; row < coverage.height; ++row) {
     const int iy = y + row;
     if (iy < 0 || iy >= image.height) continue;
@@ -93,7 +93,8 @@ void Paint(Image& image, const Coverage& coverage, int x, int y, Colour colour) 
   }
 }
 
-void FillRectangle(Image& image, int x, int y, int width, int height, Colour colour) {
+void FillRectangle(pixels::Picture& image, int x, int y, int width, int height,
+                   pixels::Rgb colour) {
   for (int iy = std::max(0, y); iy < std::min(image.height, y + height); ++iy)
     for (int ix = std::max(0, x); ix < std::min(image.width, x + width); ++ix) {
       std::uint8_t* p = &image.rgb[(static_cast<std::size_t>(iy) * image.width + ix) * 3];

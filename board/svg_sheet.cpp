@@ -20,7 +20,7 @@ std::string Number(double value) {
   return number;
 }
 
-std::string Hex(Colour colour) {
+std::string Hex(pixels::Rgb colour) {
   char text[8];
   std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
   return text;

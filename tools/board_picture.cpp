@@ -23,8 +23,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: no position %s, or no resolution %s\n", argv[0], argv[1], argv[2]);
     return 2;
   }
-  const Board::Image image = Board::DrawBoard(*arrangement, Board::SquareAt(dpi));
-  const std::string png = platform::EncodePng({image.width, image.height, image.rgb, dpi});
+  pixels::Picture image = Board::DrawBoard(*arrangement, Board::SquareAt(dpi));
+  image.dots_per_inch = dpi;
+  const std::string png = platform::EncodePng(image);
   std::ofstream file(argv[3], std::ios::binary);
   file << png;
   return file.flush() ? 0 : 1;

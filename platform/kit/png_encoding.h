@@ -11,6 +11,6 @@
 namespace platform {
 
 // The whole file: 8-bit RGB, not interlaced, with the picture's resolution in pHYs.
-std::string EncodePng(const Picture& picture);
+std::string EncodePng(const pixels::Picture& picture);
 
 }  // namespace platform

@@ -9,7 +9,7 @@
 
 namespace {
 
-Picture FromImage(const Board::Image& image) {
+Picture FromImage(const pixels::Picture& image) {
   return {image.width, image.height, image.rgb};
 }
 

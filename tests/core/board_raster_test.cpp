@@ -104,7 +104,7 @@ TEST(Rasterise, FillRulesDecideOverlaps) {
 }
 
 TEST(Paint, BlendsByTheShareCoveredAndClipsToTheImage) {
-  Board::Image image{2, 1, {0, 0, 0, 0, 0, 0}};
+  pixels::Picture image{2, 1, {0, 0, 0, 0, 0, 0}};
   Board::Coverage coverage{2, 1, {8, 16}};
   Board::Paint(image, coverage, 1, 0, {200, 100, 50});  // the second pixel falls off
   EXPECT_EQ(image.rgb, (std::vector<std::uint8_t>{0, 0, 0, 100, 50, 25}));

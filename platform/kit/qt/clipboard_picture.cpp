@@ -14,7 +14,7 @@ namespace platform {
 // encoded here once rather than by the toolkit on every request, with the resolution
 // in pHYs. X11's clipboard cannot be held open by another program, so only a picture
 // that cannot be encoded fails.
-void PutClipboardPicture(const Picture& picture) {
+void PutClipboardPicture(const pixels::Picture& picture) {
   QImage image(picture.rgb.data(), picture.width, picture.height, picture.width * 3,
                QImage::Format_RGB888);
   image.setDotsPerMeterX(DotsPerMetre(picture.dots_per_inch));
