@@ -152,7 +152,7 @@ void BM_BoardPicturePng(benchmark::State& state) {
   const int square = static_cast<int>(state.range(0));
   const Generate::Arrangement arrangement = Generate::ArrangementOfNumber(518).value();
   for (auto _ : state) {
-    const pixels::Picture image = Board::DrawBoard(arrangement, square);
+    const pixels::Picture image = board::DrawBoard(arrangement, square);
     benchmark::DoNotOptimize(platform::EncodePng(image));
   }
 }

@@ -10,7 +10,7 @@
 #include "board/path_reader.h"
 #include "board/raster.h"
 
-namespace Board {
+namespace board {
 namespace {
 
 // A piece's two layers at one square's size. The squares lie on whole pixels, so a
@@ -96,4 +96,4 @@ pixels::Picture DrawBoard(const Generate::Arrangement& arrangement, int square) 
   return image;
 }
 
-}  // namespace Board
+}  // namespace board

@@ -6,7 +6,7 @@
 // The board picture as pixels: what the window puts on the clipboard. Drawn by our own
 // rasteriser from the same outlines the SVG writer writes, so both builds give the same
 // pixels and no toolkit's or system's drawing takes part.
-namespace Board {
+namespace board {
 
 // The board of `arrangement` with White at the bottom, the coordinates and the caption
 // ("312  NBQRBKRN"), at `square` pixels a square (45 at 96 dpi).
@@ -18,4 +18,4 @@ constexpr int SquareAt(int pixels_per_inch) {
   return (45 * 2 * pixels_per_inch + 96) / (2 * 96);
 }
 
-}  // namespace Board
+}  // namespace board

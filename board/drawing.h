@@ -10,7 +10,7 @@
 // The board drawing's fixed parts, shared by the SVG writer and the rasteriser so that
 // both draw the same picture: its measures in units (a square is 45; at 96 dpi a unit is
 // a pixel), its colours, and which outline a back-rank letter stands for.
-namespace Board {
+namespace board {
 
 inline constexpr int kSquareUnits = 45;
 inline constexpr int kBoardUnits = 8 * kSquareUnits;  // 360
@@ -48,4 +48,4 @@ inline constexpr pixels::Rgb kBlackFill = {72, 72, 72};
 // The caption: "312  NBQRBKRN", the number, two blanks and White's arrangement.
 std::string Caption(const Generate::Arrangement& arrangement);
 
-}  // namespace Board
+}  // namespace board

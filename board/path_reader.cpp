@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace Board {
+namespace board {
 namespace {
 
 // Walks the path data: command letters and numbers, blanks and commas between.
@@ -144,4 +144,4 @@ std::optional<Outline> ReadPath(std::string_view data, int segments) {
   return outline;
 }
 
-}  // namespace Board
+}  // namespace board

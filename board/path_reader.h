@@ -11,8 +11,8 @@
 // pieces each, enough for a piece of 45 units drawn at 100 px a square. The drawing is
 // read at build time and the rasteriser must not guess, so anything else (relative
 // commands, arcs, a curve missing a number) gives nothing rather than a half shape.
-namespace Board {
+namespace board {
 
 std::optional<Outline> ReadPath(std::string_view data, int segments = 12);
 
-}  // namespace Board
+}  // namespace board

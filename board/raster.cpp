@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Board {
+namespace board {
 namespace {
 
 constexpr int kGrid = 4;  // samples a pixel along each axis
@@ -104,4 +104,4 @@ void FillRectangle(pixels::Picture& image, int x, int y, int width, int height,
     }
 }
 
-}  // namespace Board
+}  // namespace board

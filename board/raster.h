@@ -11,7 +11,7 @@
 // on 4 × 4 samples a pixel, and that coverage laid onto an image in one colour. It is
 // ours so that both builds draw the same pixels, with the smoothing that neither GDI's
 // polygons nor Wine's GDI+ give.
-namespace Board {
+namespace board {
 
 enum class FillRule { NonZero, EvenOdd };
 
@@ -43,4 +43,4 @@ void Paint(pixels::Picture& image, const Coverage& coverage, int x, int y, pixel
 // Fills a rectangle of whole pixels.
 void FillRectangle(pixels::Picture& image, int x, int y, int width, int height, pixels::Rgb colour);
 
-}  // namespace Board
+}  // namespace board

@@ -7,7 +7,7 @@
 #include "board/drawing.h"
 #include "board/outlines.h"
 
-namespace Board {
+namespace board {
 namespace {
 
 // Numbers as SVG writes them: no exponent, no trailing zeros.
@@ -135,4 +135,4 @@ void SvgSheet::AppendTail(std::string& out) const {
   out += "</svg>" + line_end_;
 }
 
-}  // namespace Board
+}  // namespace board

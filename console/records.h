@@ -51,7 +51,7 @@ class RecordWriter {
   std::vector<Span> made_;  // by key
   std::string arena_;
   std::string pgn_head_;                  // a game's lines before its round's number
-  std::optional<Board::SvgSheet> sheet_;  // --format svg only
+  std::optional<board::SvgSheet> sheet_;  // --format svg only
 };
 
 }  // namespace positions

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: no position %s, or no resolution %s\n", argv[0], argv[1], argv[2]);
     return 2;
   }
-  pixels::Picture image = Board::DrawBoard(*arrangement, Board::SquareAt(dpi));
+  pixels::Picture image = board::DrawBoard(*arrangement, board::SquareAt(dpi));
   image.dots_per_inch = dpi;
   const std::string png = platform::EncodePng(image);
   std::ofstream file(argv[3], std::ios::binary);

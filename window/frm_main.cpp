@@ -125,7 +125,7 @@ void TfrmMain::reDiagramContextPopup(platform::Object&) {
 // it has beside the window.
 void TfrmMain::miCopyBoardClick(platform::Object&) {
   const int pixels_per_inch = PixelsPerInch();
-  pixels::Picture picture = Board::DrawBoard(Shown(), Board::SquareAt(pixels_per_inch));
+  pixels::Picture picture = board::DrawBoard(Shown(), board::SquareAt(pixels_per_inch));
   picture.dots_per_inch = pixels_per_inch;
   platform::PutClipboardPicture(picture);
 }

@@ -560,7 +560,7 @@ TEST_F(MainWindowTest, CopyBoardPicturePutsTheShownBoardAtTheWindowsResolution) 
     fake_kit::desktop().clipboard = "earlier";
 
     OpenMenuAndFind(form, "Copy &board picture").Click();
-    const pixels::Picture expected = Board::DrawBoard(Legal(c.arrangement), c.square);
+    const pixels::Picture expected = board::DrawBoard(Legal(c.arrangement), c.square);
     ASSERT_TRUE(fake_kit::desktop().clipboard_picture);
     const fake_kit::ClipboardPicture& picture = *fake_kit::desktop().clipboard_picture;
     EXPECT_EQ(picture.width, expected.width);

@@ -79,7 +79,7 @@ inline void ExpectThePictureOfTheShownBoard(RunningWindow& program, const Clipbo
   const std::string fen = FenFromMenu(program.window(), clipboard, set, MenuBy::RightClick);
   const std::string white = WhiteOfFen(fen);
   ASSERT_TRUE(Generate::Arrangement::FromLetters(white)) << fen;
-  const pixels::Picture expected = Board::DrawBoard(Legal(white), square);
+  const pixels::Picture expected = board::DrawBoard(Legal(white), square);
   const int dots_per_metre = platform::DotsPerMetre(dots_per_inch);
   for (MenuBy how : {MenuBy::RightClick, MenuBy::ShiftF10}) {
     SCOPED_TRACE(Name(how));

@@ -261,7 +261,7 @@ TEST_F(Win32MenuTest, CopyBoardPicturePutsTheShownBoard) {
   TfrmMain& form = Create({3, 3, 5, 4, 3});  // RKRNNQBB
   const int dpi = form.PixelsPerInch();
   // 45 pixels a square at 96 pixels per inch, grown with the window, a half rounded up.
-  pixels::Picture board = Board::DrawBoard(Legal("RKRNNQBB"), (90 * dpi + 96) / 192);
+  pixels::Picture board = board::DrawBoard(Legal("RKRNNQBB"), (90 * dpi + 96) / 192);
   board.dots_per_inch = dpi;
   const std::string png = platform::EncodePng(board);
   const Shown before = Now(form);
