@@ -19,7 +19,7 @@ namespace {
 void BM_DrawBoard(benchmark::State& state) {
   const Generate::Arrangement arrangement = Generate::ArrangementOfNumber(312).value();
   for (auto _ : state) {
-    const Board::Image image = Board::DrawBoard(arrangement, static_cast<int>(state.range(0)));
+    const pixels::Picture image = board::DrawBoard(arrangement, static_cast<int>(state.range(0)));
     benchmark::DoNotOptimize(image.rgb.data());
   }
 }

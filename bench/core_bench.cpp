@@ -154,8 +154,8 @@ void BM_BoardPicturePng(benchmark::State& state) {
   const int square = static_cast<int>(state.range(0));
   const Generate::Arrangement arrangement = Generate::ArrangementOfNumber(518).value();
   for (auto _ : state) {
-    const Board::Image image = Board::DrawBoard(arrangement, square);
-    benchmark::DoNotOptimize(platform::EncodePng({image.width, image.height, image.rgb, 96}));
+    const pixels::Picture image = board::DrawBoard(arrangement, square);
+    benchmark::DoNotOptimize(platform::EncodePng(image));
   }
 }
 BENCHMARK(BM_BoardPicturePng)->Arg(45)->Arg(68)->Unit(benchmark::kMillisecond);

@@ -10,7 +10,7 @@
 #include "board/path_reader.h"
 #include "board/raster.h"
 
-namespace Board {
+namespace board {
 namespace {
 
 // A piece's two layers at one square's size. The squares lie on whole pixels, so a
@@ -35,7 +35,7 @@ int Pixels(double units, double scale) {
 }
 
 // Text centred on (x, middle) in units, drawn onto the image in the text colour.
-void PaintText(Image& image, std::string_view text, double x, double middle, double size,
+void PaintText(pixels::Picture& image, std::string_view text, double x, double middle, double size,
                double scale) {
   const double left = x - TextWidth(text, size) / 2;
   const Outline outline = TextOutline(text, left, middle + size / 2, size);
@@ -60,10 +60,10 @@ void PaintText(Image& image, std::string_view text, double x, double middle, dou
 
 }  // namespace
 
-Image DrawBoard(const Generate::Arrangement& arrangement, int square) {
+pixels::Picture DrawBoard(const Generate::Arrangement& arrangement, int square) {
   square = std::max(square, 1);  // a picture of no pixels would be no picture
   const double scale = static_cast<double>(square) / kSquareUnits;
-  Image image;
+  pixels::Picture image;
   image.width = Pixels(kPictureWidth, scale);
   image.height = Pixels(kPictureHeight, scale);
   image.rgb.resize(static_cast<std::size_t>(image.width) * image.height * 3);
@@ -101,4 +101,4 @@ Image DrawBoard(const Generate::Arrangement& arrangement, int square) {
   return image;
 }
 
-}  // namespace Board
+}  // namespace board

@@ -1,26 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
+#include "pixels/picture.h"
 #include "position/arrangement.h"
 
 // The board picture as pixels: what the window puts on the clipboard. Drawn by our own
 // rasteriser from the same outlines the SVG writer writes, so both builds give the same
 // pixels and no toolkit's or system's drawing takes part.
-namespace Board {
-
-// Rows from the top, three bytes (red, green, blue) a pixel, no padding.
-struct Image {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> rgb;
-};
+namespace board {
 
 // The board of `arrangement` with White at the bottom, the coordinates and the caption
 // ("312  NBQRBKRN"), at `square` pixels a square (45 at 96 dpi).
-Image DrawBoard(const Generate::Arrangement& arrangement, int square);
+pixels::Picture DrawBoard(const Generate::Arrangement& arrangement, int square);
 
 // The square for a screen of that many pixels per inch: 45 at 96, growing with it to
 // the nearest pixel, a half up (68 at 144).
@@ -28,4 +18,4 @@ constexpr int SquareAt(int pixels_per_inch) {
   return (45 * 2 * pixels_per_inch + 96) / (2 * 96);
 }
 
-}  // namespace Board
+}  // namespace board

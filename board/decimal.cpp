@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace Board {
+namespace board {
 namespace {
 
 constexpr int kMostDigits = 15;  // below 2^53: the digits are an exact double
@@ -105,4 +105,4 @@ std::string WriteThousandths(double value) {
   return number;
 }
 
-}  // namespace Board
+}  // namespace board

@@ -7,7 +7,7 @@
 // Decimal numbers read and written without the C library, whose strtod and printf take
 // the decimal point from the locale: the window's toolkit sets the user's, and under a
 // decimal comma strtod stops at the point of "22.5" and %f writes "22,5".
-namespace Board {
+namespace board {
 
 // The whole text is the number: an optional sign, digits with an optional point (at
 // least one digit), an optional exponent, ASCII only. Its value is the double nearest
@@ -26,4 +26,4 @@ std::optional<double> ReadDecimal(std::string_view text);
 // still counts one by one; the sheet's measures stay far below.
 std::string WriteThousandths(double value);
 
-}  // namespace Board
+}  // namespace board

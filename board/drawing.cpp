@@ -1,6 +1,6 @@
 #include "board/drawing.h"
 
-namespace Board {
+namespace board {
 
 std::optional<Piece> PieceOfLetter(char letter) {
   switch (letter) {
@@ -25,4 +25,4 @@ std::string Caption(const Generate::Arrangement& arrangement) {
   return std::to_string(arrangement.Number()) + "  " + std::string(arrangement.Letters());
 }
 
-}  // namespace Board
+}  // namespace board

@@ -5,11 +5,12 @@
 #include <string_view>
 
 #include "board/raster.h"
+#include "position/arrangement.h"
 
 // The board drawing's fixed parts, shared by the SVG writer and the rasteriser so that
 // both draw the same picture: its measures in units (a square is 45; at 96 dpi a unit is
 // a pixel), its colours, and which outline a back-rank letter stands for.
-namespace Board {
+namespace board {
 
 inline constexpr int kSquareUnits = 45;
 inline constexpr int kBoardUnits = 8 * kSquareUnits;  // 360
@@ -34,17 +35,17 @@ enum class Piece { King, Queen, Rook, Bishop, Knight, Pawn };
 std::optional<Piece> PieceOfLetter(char letter);
 
 // The classic pair, a1 dark.
-inline constexpr Colour kLightSquare = {240, 217, 181};
-inline constexpr Colour kDarkSquare = {181, 136, 99};
-inline constexpr Colour kBackground = {255, 255, 255};
-inline constexpr Colour kText = {51, 51, 51};
+inline constexpr pixels::Rgb kLightSquare = {240, 217, 181};
+inline constexpr pixels::Rgb kDarkSquare = {181, 136, 99};
+inline constexpr pixels::Rgb kBackground = {255, 255, 255};
+inline constexpr pixels::Rgb kText = {51, 51, 51};
 // White: a dark edge under a light fill; Black: black under dark grey.
-inline constexpr Colour kWhiteEdge = {31, 31, 31};
-inline constexpr Colour kWhiteFill = {248, 248, 244};
-inline constexpr Colour kBlackEdge = {16, 16, 16};
-inline constexpr Colour kBlackFill = {72, 72, 72};
+inline constexpr pixels::Rgb kWhiteEdge = {31, 31, 31};
+inline constexpr pixels::Rgb kWhiteFill = {248, 248, 244};
+inline constexpr pixels::Rgb kBlackEdge = {16, 16, 16};
+inline constexpr pixels::Rgb kBlackFill = {72, 72, 72};
 
 // The caption: "312  NBQRBKRN", the number, two blanks and White's arrangement.
 std::string Caption(const Generate::Arrangement& arrangement);
 
-}  // namespace Board
+}  // namespace board

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-namespace Board {
+namespace board {
 namespace {
 
 // A glyph is drawn on a grid 10 high from the capitals' top (0) to the baseline (10),
@@ -154,4 +154,4 @@ Outline TextOutline(std::string_view text, double x, double y, double size) {
   return outline;
 }
 
-}  // namespace Board
+}  // namespace board

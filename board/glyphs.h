@@ -7,7 +7,7 @@
 // Letters of our own for the picture's coordinates and caption, so that the rasteriser
 // needs no font: the digits, a to h, K Q R B N and the blank, drawn as strokes of even
 // width and filled as outlines. Any other character is drawn as a blank.
-namespace Board {
+namespace board {
 
 // The width `text` takes at capital height `size`.
 double TextWidth(std::string_view text, double size);
@@ -16,4 +16,4 @@ double TextWidth(std::string_view text, double size);
 // at y, in the units of the drawing.
 Outline TextOutline(std::string_view text, double x, double y, double size);
 
-}  // namespace Board
+}  // namespace board

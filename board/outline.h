@@ -6,7 +6,7 @@
 // in the units of the drawing (y downwards). Which parts are inside follows the fill
 // rule; the drawing's own outlines are meant for the nonzero rule, holes running the
 // other way round.
-namespace Board {
+namespace board {
 
 struct Point {
   double x = 0;
@@ -24,4 +24,4 @@ struct Outline {
   }
 };
 
-}  // namespace Board
+}  // namespace board

@@ -6,7 +6,7 @@
 // by the build: SVG path data on a square of 45 units, y downwards. A piece is its edge
 // (the whole shape) with its fill (the same shape set in, with its slits and gaps) laid
 // over it; the two colours make White and Black of the same outlines.
-namespace Board {
+namespace board {
 
 // In the order of the Piece enumeration (board/drawing.h).
 struct PieceOutline {
@@ -17,4 +17,4 @@ struct PieceOutline {
 
 extern const std::array<PieceOutline, 6> kPieceOutlines;
 
-}  // namespace Board
+}  // namespace board

@@ -6,7 +6,7 @@
 
 #include "board/decimal.h"
 
-namespace Board {
+namespace board {
 namespace {
 
 // SVG's blanks, and only those: the C library's classes follow the locale.
@@ -156,4 +156,4 @@ Outline ReadDrawingPath(std::string_view data) {
   return std::move(*outline);
 }
 
-}  // namespace Board
+}  // namespace board

@@ -13,7 +13,7 @@
 // commands, arcs, a curve missing a number, a number ReadDecimal does not take, such as
 // 1e999) gives nothing rather than a half shape. The numbers are read the same under
 // every locale the program may run in.
-namespace Board {
+namespace board {
 
 std::optional<Outline> ReadPath(std::string_view data, int segments = 12);
 
@@ -22,4 +22,4 @@ std::optional<Outline> ReadPath(std::string_view data, int segments = 12);
 // that it shows as an error rather than as a board without its pieces.
 Outline ReadDrawingPath(std::string_view data);
 
-}  // namespace Board
+}  // namespace board

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Board {
+namespace board {
 namespace {
 
 constexpr int kGrid = 4;  // samples a pixel along each axis
@@ -87,7 +87,7 @@ Coverage RasteriseColumns(const Outline& outline, const Transform& transform, in
   return coverage;
 }
 
-void Paint(Image& image, const Coverage& coverage, int x, int y, Colour colour) {
+void Paint(pixels::Picture& image, const Coverage& coverage, int x, int y, pixels::Rgb colour) {
   for (int row = 0; row < coverage.height; ++row) {
     const int iy = y + row;
     if (iy < 0 || iy >= image.height) continue;
@@ -105,7 +105,8 @@ void Paint(Image& image, const Coverage& coverage, int x, int y, Colour colour) 
   }
 }
 
-void FillRectangle(Image& image, int x, int y, int width, int height, Colour colour) {
+void FillRectangle(pixels::Picture& image, int x, int y, int width, int height,
+                   pixels::Rgb colour) {
   for (int iy = std::max(0, y); iy < std::min(image.height, y + height); ++iy)
     for (int ix = std::max(0, x); ix < std::min(image.width, x + width); ++ix) {
       std::uint8_t* p = &image.rgb[(static_cast<std::size_t>(iy) * image.width + ix) * 3];
@@ -115,4 +116,4 @@ void FillRectangle(Image& image, int x, int y, int width, int height, Colour col
     }
 }
 
-}  // namespace Board
+}  // namespace board

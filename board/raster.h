@@ -3,14 +3,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/board_image.h"
 #include "board/outline.h"
+#include "pixels/picture.h"
+#include "pixels/rgb.h"
 
 // A small filled-polygon rasteriser: how much of each pixel an outline covers, counted
 // on 4 × 4 samples a pixel, and that coverage laid onto an image in one colour. It is
 // ours so that both builds draw the same pixels, with the smoothing that neither GDI's
 // polygons nor Wine's GDI+ give.
-namespace Board {
+namespace board {
 
 enum class FillRule { NonZero, EvenOdd };
 
@@ -41,15 +42,11 @@ Coverage Rasterise(const Outline& outline, const Transform& transform, int width
 Coverage RasteriseColumns(const Outline& outline, const Transform& transform, int left, int width,
                           int height, FillRule rule = FillRule::NonZero);
 
-struct Colour {
-  std::uint8_t red, green, blue;
-};
-
 // Lays `colour` over the image where `coverage` is, its top left pixel at (x, y),
 // blended by the share of samples covered; what falls outside the image is left out.
-void Paint(Image& image, const Coverage& coverage, int x, int y, Colour colour);
+void Paint(pixels::Picture& image, const Coverage& coverage, int x, int y, pixels::Rgb colour);
 
 // Fills a rectangle of whole pixels.
-void FillRectangle(Image& image, int x, int y, int width, int height, Colour colour);
+void FillRectangle(pixels::Picture& image, int x, int y, int width, int height, pixels::Rgb colour);
 
-}  // namespace Board
+}  // namespace board

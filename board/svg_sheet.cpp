@@ -8,7 +8,7 @@
 #include "board/drawing.h"
 #include "board/outlines.h"
 
-namespace Board {
+namespace board {
 namespace {
 
 // Numbers as SVG writes them: no exponent, no trailing zeros.
@@ -16,7 +16,7 @@ std::string Number(double value) {
   return WriteThousandths(value);
 }
 
-std::string Hex(Colour colour) {
+std::string Hex(pixels::Rgb colour) {
   char text[8];
   std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
   return text;
@@ -131,4 +131,4 @@ void SvgSheet::AppendTail(std::string& out) const {
   out += "</svg>" + line_end_;
 }
 
-}  // namespace Board
+}  // namespace board

@@ -11,7 +11,7 @@
 // outlines, the squares and the coordinates are defined once at the head and every board
 // places them by reference, so all 960 stay small; the document is written in parts,
 // head, boards, tail, so that a long sheet never has to be held whole.
-namespace Board {
+namespace board {
 
 class SvgSheet {
  public:
@@ -42,4 +42,4 @@ class SvgSheet {
   std::string line_end_;
 };
 
-}  // namespace Board
+}  // namespace board

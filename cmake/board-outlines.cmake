@@ -1,7 +1,7 @@
 # Makes the C++ source of the piece outlines from their drawing, run by the build as
 #   cmake -DDRAWING=data/board/pieces.svg -DOUTPUT=outlines.cpp -P board-outlines.cmake
 # Every <path id="PIECE-LAYER" d="..."/> of the drawing becomes one entry of
-# Board::kPieceOutlines, so the SVG writer and the rasteriser take the very outlines the
+# board::kPieceOutlines, so the SVG writer and the rasteriser take the very outlines the
 # drawing shows, and a change to the drawing reaches both with the next build.
 file(READ "${DRAWING}" drawing)
 set(pieces king queen rook bishop knight pawn)
@@ -37,12 +37,12 @@ get_filename_component(drawing_name "${DRAWING}" NAME)
 file(WRITE "${OUTPUT}.new" "// Made by the build from data/board/${drawing_name}; edit the drawing, not this file.
 #include \"board/outlines.h\"
 
-namespace Board {
+namespace board {
 
 const std::array<PieceOutline, 6> kPieceOutlines = {{
 ${entries}}};
 
-}  // namespace Board
+}  // namespace board
 ")
 # Written only when it changed, so that a touched drawing rebuilds no more than needed.
 file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)

@@ -39,6 +39,58 @@ function(quorvale_layer target folder)
     target_include_directories(${target} PUBLIC ${root})
   endif()
   quorvale_layer_headers(${target} ${folder})
+  set_property(GLOBAL APPEND PROPERTY QUORVALE_LAYERS ${target})
+  set_property(GLOBAL APPEND PROPERTY QUORVALE_LAYER_FOLDERS ${folder})
+endfunction()
+
+# quorvale_write_layer_links(FILE): what each library of the layers' folders links of
+# ours, as CMake holds it once every folder is read, written as a script that sets
+# QUORVALE_LAYER_TARGETS, QUORVALE_LAYER_LINKS_<target> and QUORVALE_LAYER_FOLDERS
+# (the layers' folders as their sources include them): the statement of the
+# layers that CONTRIBUTING.md's table is checked against (check-layer-table.cmake).
+# A library in a layer's folder that is no layer of its own (the PNG writer) counts
+# too, since it is linked as one.
+function(quorvale_write_layer_links file)
+  get_property(layers GLOBAL PROPERTY QUORVALE_LAYERS)
+  set(folders)
+  foreach(layer IN LISTS layers)
+    get_target_property(folder ${layer} SOURCE_DIR)
+    list(APPEND folders ${folder})
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  set(targets)
+  foreach(folder IN LISTS folders)
+    get_property(defined DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS defined)
+      get_target_property(type ${target} TYPE)
+      # Object libraries are the header checks and a toolkit's resources, no layers.
+      if(type MATCHES "^(STATIC|SHARED|INTERFACE)_LIBRARY$")
+        list(APPEND targets ${target})
+      endif()
+    endforeach()
+  endforeach()
+  list(SORT targets)
+  get_property(layer_folders GLOBAL PROPERTY QUORVALE_LAYER_FOLDERS)
+  list(REMOVE_DUPLICATES layer_folders)
+  set(text "set(QUORVALE_LAYER_TARGETS \"${targets}\")\n")
+  string(APPEND text "set(QUORVALE_LAYER_FOLDERS \"${layer_folders}\")\n")
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(linked ${target} INTERFACE_LINK_LIBRARIES)
+    else()
+      get_target_property(linked ${target} LINK_LIBRARIES)
+    endif()
+    set(ours)
+    foreach(library IN LISTS linked)
+      # A generator expression (the backend the kit hands on) names no layer of its own.
+      if(library MATCHES "^quorvale_" AND NOT library STREQUAL "quorvale_flags")
+        list(APPEND ours ${library})
+      endif()
+    endforeach()
+    string(APPEND text "set(QUORVALE_LAYER_LINKS_${target} \"${ours}\")\n")
+  endforeach()
+  file(WRITE ${file} "${text}")
 endfunction()
 
 # quorvale_layer_headers(TARGET FOLDER): each header of FOLDER (not of its subfolders)

@@ -57,7 +57,7 @@ class RecordWriter {
   std::string arena_;
   std::string pgn_head_;  // a game's lines before its round's number
   std::string frame_;     // a FEN's or an arrangement's record with any position's letters
-  std::optional<Board::SvgSheet> sheet_;  // --format svg only
+  std::optional<board::SvgSheet> sheet_;  // --format svg only
 };
 
 }  // namespace positions

@@ -28,10 +28,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: no position %s, or no resolution %s\n", argv[0], argv[1], argv[2]);
     return 2;
   }
-  const Board::Image image =
-      Board::DrawBoard(*arrangement, Board::SquareAt(static_cast<int>(*dpi)));
-  const std::string png =
-      platform::EncodePng({image.width, image.height, image.rgb, static_cast<int>(*dpi)});
+  pixels::Picture image = board::DrawBoard(*arrangement, board::SquareAt(static_cast<int>(*dpi)));
+  image.dots_per_inch = static_cast<int>(*dpi);
+  const std::string png = platform::EncodePng(image);
   std::ofstream file(argv[3], std::ios::binary);
   file << png;
   return file.flush() ? 0 : 1;

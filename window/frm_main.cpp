@@ -21,7 +21,7 @@
 namespace Main {
 namespace {
 
-constexpr platform::Rgb clYellow = {255, 255, 0};
+constexpr pixels::Rgb clYellow = {255, 255, 0};
 
 const platform::FontSpec kDiagramFont = {"DiagramTTHabsburg", 36, false};
 // The listing lines up in columns: where "Courier New" is missing, a stand-in of fixed
@@ -125,8 +125,9 @@ void TfrmMain::reDiagramContextPopup(platform::Object&) {
 // it has beside the window.
 void TfrmMain::miCopyBoardClick(platform::Object&) {
   const int pixels_per_inch = PixelsPerInch();
-  const Board::Image picture = Board::DrawBoard(Shown(), Board::SquareAt(pixels_per_inch));
-  platform::PutClipboardPicture({picture.width, picture.height, picture.rgb, pixels_per_inch});
+  pixels::Picture picture = board::DrawBoard(Shown(), board::SquareAt(pixels_per_inch));
+  picture.dots_per_inch = pixels_per_inch;
+  platform::PutClipboardPicture(picture);
 }
 
 void TfrmMain::miCopyFenClick(platform::Object&) {

@@ -1,7 +1,6 @@
 #include "platform/kit/application.h"
 
-#include "platform/kit/desktop.h"
-#include "platform/os/exception.h"
+#include "platform/kit/event.h"
 
 // What the application object does the same on every platform; the message loop and
 // the toolkit's own object are in the platform's file.
@@ -29,22 +28,6 @@ void Application::DestroyForms() {
 
 void Application::FormClosed(Form& form) {
   if (!forms_.empty() && forms_.front().get() == &form) Terminate();
-}
-
-void Application::HandleEvent(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const std::exception& error) {
-    ShowException(error);
-  }
-}
-
-void Application::Fire(const NotifyEvent& event, Object& sender) {
-  if (event) HandleEvent([&] { event(sender); });
-}
-
-void Application::ShowException(const std::exception& error) {
-  ShowErrorBox("Quorvale", WithFullStop(error.what()));
 }
 
 }  // namespace platform

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <exception>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/kit/widgets.h"
 
-// The toolkit's application object: it owns the forms, runs the message loop and shows
-// the errors that escape event handlers, so that such an error never ends the program.
+// The toolkit's application object: it owns the forms and runs the message loop; their
+// events run through HandleEvent (event.h), so an error in one never ends the program.
 namespace platform {
 
 class Application {
@@ -51,12 +49,6 @@ class Application {
   void Run();
   void Terminate();
   void DestroyForms();
-
-  // Runs an event handler; an error escaping it is shown in an error box.
-  void HandleEvent(const std::function<void()>& handler);
-  // Runs the event's handler, if one is set, for `sender`, as HandleEvent does.
-  void Fire(const NotifyEvent& event, Object& sender);
-  void ShowException(const std::exception& error);
 
   // Called by a form that was closed.
   void FormClosed(Form& form);

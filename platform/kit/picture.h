@@ -1,22 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <span>
+#include "pixels/picture.h"
 
 // A picture the program hands to the desktop, as plain pixels: the kit knows nothing
 // of what it shows, so it takes no board or position, only rows of colour and the
 // resolution they were drawn for.
 namespace platform {
-
-// Rows from the top, three bytes (red, green, blue) a pixel, no padding; drawn for a
-// screen of `dots_per_inch`, which the picture records so that a program it is pasted
-// into shows it at the size it had on that screen.
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::span<const std::uint8_t> rgb;
-  int dots_per_inch = 96;
-};
 
 // Picture formats count pixels per metre; 96 dpi is the 3780 that every program
 // writes for it.
@@ -27,6 +16,6 @@ constexpr int DotsPerMetre(int dots_per_inch) {
 // Makes the picture the clipboard's only content, as PNG and, where the system has a
 // bitmap format of its own, as that too. Raises Exception("Cannot open clipboard")
 // when another program holds the clipboard, which then keeps what it had.
-void PutClipboardPicture(const Picture& picture);
+void PutClipboardPicture(const pixels::Picture& picture);
 
 }  // namespace platform

@@ -26,7 +26,7 @@ void PutChunk(std::string& png, const char (&type)[5], const std::string& data) 
 }
 
 // The rows as PNG filters them, each behind its filter type: 0, none.
-std::string FilteredRows(const Picture& picture) {
+std::string FilteredRows(const pixels::Picture& picture) {
   const std::size_t row = static_cast<std::size_t>(picture.width) * 3;
   std::string rows;
   rows.reserve((row + 1) * static_cast<std::size_t>(picture.height));
@@ -57,7 +57,7 @@ std::string Compressed(const std::string& data) {
 
 }  // namespace
 
-std::string EncodePng(const Picture& picture) {
+std::string EncodePng(const pixels::Picture& picture) {
   std::string png = "\x89PNG\r\n\x1a\n";
   std::string header;
   PutBigEndian32(header, static_cast<std::uint32_t>(picture.width));

@@ -12,6 +12,6 @@ namespace platform {
 
 // The whole file: 8-bit RGB, not interlaced, with the picture's resolution in pHYs.
 // Raises std::bad_alloc when zlib has no memory for the compression.
-std::string EncodePng(const Picture& picture);
+std::string EncodePng(const pixels::Picture& picture);
 
 }  // namespace platform

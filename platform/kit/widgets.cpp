@@ -2,13 +2,22 @@
 
 #include <algorithm>
 
-#include "platform/kit/application.h"
+#include "platform/kit/event.h"
 
 // What the window parts do the same on every platform.
 namespace platform {
 
 void Button::Clicked() {
-  Application::Instance().Fire(OnClick, *this);
+  Fire(OnClick, *this);
+}
+
+MenuItem& Memo::AddMenuItem(const std::string& caption) {
+  menu_items_.push_back(std::make_unique<MenuItem>(caption));
+  return *menu_items_.back();
+}
+
+void Memo::ContextPopup() {
+  Fire(OnContextPopup, *this);
 }
 
 Memo& Form::AddMemo(const MemoStyle& style) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "pixels/rgb.h"
 #include "platform/kit/menu_item.h"
 #include "platform/kit/object.h"
 
@@ -26,11 +27,6 @@ struct FontSpec {
   // one too and columns of text still line up.
   bool fixed_pitch = false;
   bool operator==(const FontSpec&) const = default;
-};
-
-struct Rgb {
-  std::uint8_t red, green, blue;
-  bool operator==(const Rgb&) const = default;
 };
 
 // Colours the user's desktop chooses.
@@ -63,8 +59,8 @@ class Form;
 class Memo : public Object {
  public:
   ~Memo() override;
-  void SetColor(Rgb color);
-  Rgb Color() const;
+  void SetColor(pixels::Rgb color);
+  pixels::Rgb Color() const;
   void SetFont(const FontSpec& font);
   FontSpec Font() const;
   // Removes all lines, then adds every line in order.

@@ -9,7 +9,7 @@
 
 namespace {
 
-Picture FromImage(const Board::Image& image) {
+Picture FromImage(const pixels::Picture& image) {
   return {image.width, image.height, image.rgb};
 }
 
@@ -20,7 +20,7 @@ TEST(DrawBoard, SquaresMatchTheSvgDocumentRenderedAtTheSameSize) {
   for (const char* letters : {"RNBQKBNR", "RNBKQBNR", "NBQRBKRN", "BBQNNRKR", "RKRNNQBB"})
     for (const int square : {45, 68}) {
       const Compared compared = CompareBoardSquares(
-          FromImage(Board::DrawBoard(Legal(letters), square)), Legal(letters), square);
+          FromImage(board::DrawBoard(Legal(letters), square)), Legal(letters), square);
       EXPECT_LT(compared.worst, 2.5) << letters << " at " << square;
       EXPECT_GT(compared.least_other, 8.0) << letters << " at " << square;
     }

@@ -14,9 +14,9 @@
 
 namespace {
 
-using Board::FillRule;
-using Board::Outline;
-using Board::ReadPath;
+using board::FillRule;
+using board::Outline;
+using board::ReadPath;
 
 struct PathCase {
   const char* data;
@@ -61,13 +61,13 @@ TEST(PathsRefused, HaveNumbersThatAreNotFinite) {
 // piece drawn as nothing.
 TEST(DrawingPaths, ThatDoNotReadOrEncloseNothingThrow) {
   for (const char* data : {"M0 0 L1e999 0 L0 1 Z", "M0 0 L10 0 L0 10 Q Z", "", "M0 0 L1 1 Z"})
-    EXPECT_THROW(Board::ReadDrawingPath(data), std::logic_error) << data;
-  EXPECT_EQ(Board::ReadDrawingPath("M0 0 L10 0 L10 10 Z").contours.size(), 1u);
+    EXPECT_THROW(board::ReadDrawingPath(data), std::logic_error) << data;
+  EXPECT_EQ(board::ReadDrawingPath("M0 0 L10 0 L10 10 Z").contours.size(), 1u);
 }
 
 // Every outline the build read in from the drawing reads, and encloses something.
 TEST(PieceOutlines, AllReadFromTheDrawing) {
-  for (const auto& piece : Board::kPieceOutlines)
+  for (const auto& piece : board::kPieceOutlines)
     for (const char* data : {piece.edge, piece.fill}) {
       const auto outline = ReadPath(data);
       ASSERT_TRUE(outline.has_value()) << piece.name;
@@ -76,7 +76,7 @@ TEST(PieceOutlines, AllReadFromTheDrawing) {
 }
 
 Outline Square(double x0, double y0, double x1, double y1, bool reversed = false) {
-  Board::Contour c = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+  board::Contour c = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
   if (reversed) c = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
   return Outline{{c}};
 }
@@ -84,7 +84,7 @@ Outline Square(double x0, double y0, double x1, double y1, bool reversed = false
 // Coverage counts the 16 samples a pixel: whole inside, none outside, half at an edge
 // through the middle of a pixel, a quarter at a corner.
 TEST(Rasterise, CountsTheSamplesInsideEachPixel) {
-  const auto coverage = Board::Rasterise(Square(1, 1, 3.5, 3.5), {1, 0, 0}, 5, 5);
+  const auto coverage = board::Rasterise(Square(1, 1, 3.5, 3.5), {1, 0, 0}, 5, 5);
   const std::vector<std::vector<int>> expected = {
       {0, 0, 0, 0, 0}, {0, 16, 16, 8, 0}, {0, 16, 16, 8, 0}, {0, 8, 8, 4, 0}, {0, 0, 0, 0, 0}};
   for (int y = 0; y < 5; ++y)
@@ -96,7 +96,7 @@ TEST(Rasterise, CountsTheSamplesInsideEachPixel) {
 
 TEST(Rasterise, ScalesAndMovesAndLeavesOutWhatFallsOutside) {
   // 0..2 units at 2 px a unit, moved by -1: pixels -1..3, of which 0..3 are there.
-  const auto coverage = Board::Rasterise(Square(0, 0, 2, 2), {2, -1, -1}, 4, 4);
+  const auto coverage = board::Rasterise(Square(0, 0, 2, 2), {2, -1, -1}, 4, 4);
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x) EXPECT_EQ(coverage.At(x, y), x < 3 && y < 3 ? 16 : 0);
 }
@@ -114,31 +114,31 @@ TEST(Rasterise, FillRulesDecideOverlaps) {
         RuleCase{false, FillRule::EvenOdd, 0}, RuleCase{true, FillRule::EvenOdd, 0}}) {
     Outline shape = Square(0, 0, 3, 3);
     shape.Append(Square(1, 1, 2, 2, c.reversed));
-    const auto coverage = Board::Rasterise(shape, {1, 0, 0}, 3, 3, c.rule);
+    const auto coverage = board::Rasterise(shape, {1, 0, 0}, 3, 3, c.rule);
     EXPECT_EQ(coverage.At(1, 1), c.overlap) << c.reversed << static_cast<int>(c.rule);
     EXPECT_EQ(coverage.At(0, 0), 16);
   }
 }
 
 TEST(Paint, BlendsByTheShareCoveredAndClipsToTheImage) {
-  Board::Image image{2, 1, {0, 0, 0, 0, 0, 0}};
-  Board::Coverage coverage{2, 1, {8, 16}};
-  Board::Paint(image, coverage, 1, 0, {200, 100, 50});  // the second pixel falls off
+  pixels::Picture image{2, 1, {0, 0, 0, 0, 0, 0}};
+  board::Coverage coverage{2, 1, {8, 16}};
+  board::Paint(image, coverage, 1, 0, {200, 100, 50});  // the second pixel falls off
   EXPECT_EQ(image.rgb, (std::vector<std::uint8_t>{0, 0, 0, 100, 50, 25}));
 }
 
 // The letters the picture needs are drawn; anything else is a blank.
 TEST(Glyphs, DrawTheCoordinatesAndCaptionLettersOnly) {
   for (const char c : std::string("0123456789abcdefghKQRBN")) {
-    const auto outline = Board::TextOutline(std::string(1, c), 0, 20, 10);
-    const auto coverage = Board::Rasterise(outline, {1, 0, 0}, 12, 24);
+    const auto outline = board::TextOutline(std::string(1, c), 0, 20, 10);
+    const auto coverage = board::Rasterise(outline, {1, 0, 0}, 12, 24);
     int ink = 0;
     for (const auto sample : coverage.samples) ink += sample;
     EXPECT_GT(ink, 16 * 8) << c;
   }
   for (const char c : std::string(" :xZ"))
-    EXPECT_TRUE(Board::TextOutline(std::string(1, c), 0, 20, 10).contours.empty()) << c;
-  EXPECT_GT(Board::TextWidth("312  NBQRBKRN", 14), Board::TextWidth("312", 14));
+    EXPECT_TRUE(board::TextOutline(std::string(1, c), 0, 20, 10).contours.empty()) << c;
+  EXPECT_GT(board::TextWidth("312  NBQRBKRN", 14), board::TextWidth("312", 14));
 }
 
 TEST(Glyphs, DifferentLettersDiffer) {
@@ -146,7 +146,7 @@ TEST(Glyphs, DifferentLettersDiffer) {
   std::vector<std::vector<std::uint8_t>> drawn;
   for (const char c : letters)
     drawn.push_back(
-        Board::Rasterise(Board::TextOutline(std::string(1, c), 1, 14, 10), {2, 0, 0}, 20, 34)
+        board::Rasterise(board::TextOutline(std::string(1, c), 1, 14, 10), {2, 0, 0}, 20, 34)
             .samples);
   for (std::size_t a = 0; a < drawn.size(); ++a)
     for (std::size_t b = a + 1; b < drawn.size(); ++b) {
@@ -166,7 +166,7 @@ TEST(DrawBoard, HasTheDocumentedSizeAtEachScale) {
   for (const SizeCase& c :
        {SizeCase{45, 400, 432}, SizeCase{68, 604, 653}, SizeCase{24, 213, 230},
         SizeCase{100, 889, 960}, SizeCase{1, 9, 10}, SizeCase{0, 9, 10}, SizeCase{-45, 9, 10}}) {
-    const auto image = Board::DrawBoard(Legal("RNBQKBNR"), c.square);
+    const auto image = board::DrawBoard(Legal("RNBQKBNR"), c.square);
     EXPECT_EQ(image.width, c.width) << c.square;
     EXPECT_EQ(image.height, c.height) << c.square;
     EXPECT_EQ(image.rgb.size(), static_cast<std::size_t>(c.width) * c.height * 3);
@@ -178,7 +178,7 @@ TEST(DrawBoard, HasTheDocumentedSizeAtEachScale) {
 // the same colour, and White's differs from Black's.
 TEST(DrawBoard, PlainMiddleRanksAndTheSamePieceAlikeEverywhere) {
   const int square = 45;
-  const auto image = Board::DrawBoard(Legal("NBQRBKRN"), square);
+  const auto image = board::DrawBoard(Legal("NBQRBKRN"), square);
   const auto pixel = [&](int x, int y) {
     const std::uint8_t* p = &image.rgb[(static_cast<std::size_t>(y) * image.width + x) * 3];
     return std::vector<int>{p[0], p[1], p[2]};
@@ -187,8 +187,8 @@ TEST(DrawBoard, PlainMiddleRanksAndTheSamePieceAlikeEverywhere) {
     std::vector<int> pixels;
     for (int y = 0; y < square; ++y)
       for (int x = 0; x < square; ++x) {
-        const auto p = pixel(Board::kBoardLeft + file * square + x,
-                             Board::kBoardTop + (8 - rank) * square + y);
+        const auto p = pixel(board::kBoardLeft + file * square + x,
+                             board::kBoardTop + (8 - rank) * square + y);
         pixels.insert(pixels.end(), p.begin(), p.end());
       }
     return pixels;
@@ -199,8 +199,8 @@ TEST(DrawBoard, PlainMiddleRanksAndTheSamePieceAlikeEverywhere) {
       const auto expected = (file + rank) % 2 == 1 ? dark : light;
       for (int y = 0; y < square; y += 3)
         for (int x = 0; x < square; x += 3)
-          ASSERT_EQ(pixel(Board::kBoardLeft + file * square + x,
-                          Board::kBoardTop + (8 - rank) * square + y),
+          ASSERT_EQ(pixel(board::kBoardLeft + file * square + x,
+                          board::kBoardTop + (8 - rank) * square + y),
                     expected)
               << file << rank;
     }
@@ -226,19 +226,19 @@ namespace {
 // the band's very samples, whichever columns it starts and ends at, the text's own
 // ones, ones cutting through a letter, or none of it.
 TEST(Raster, ColumnsAreTheWholeBandsColumns) {
-  const Board::Outline text = Board::TextOutline("312  NBQRBKRN", 101.3, 414.7, 14);
+  const board::Outline text = board::TextOutline("312  NBQRBKRN", 101.3, 414.7, 14);
   for (const double scale : {1.0, 68.0 / 45, 100.0 / 45, 0.7}) {
-    const Board::Transform transform{scale, 0, -395.25 * scale};
+    const board::Transform transform{scale, 0, -395.25 * scale};
     const int width = static_cast<int>(400 * scale), height = static_cast<int>(30 * scale);
-    const Board::Coverage band = Board::Rasterise(text, transform, width, height);
+    const board::Coverage band = board::Rasterise(text, transform, width, height);
     for (const auto& [left, columns] : std::vector<std::pair<int, int>>{
              {0, width},
              {static_cast<int>(100 * scale), static_cast<int>(200 * scale)},
              {static_cast<int>(150 * scale) + 1, 7},
              {width - 3, 3},
              {0, 1}}) {
-      const Board::Coverage window =
-          Board::RasteriseColumns(text, transform, left, columns, height);
+      const board::Coverage window =
+          board::RasteriseColumns(text, transform, left, columns, height);
       ASSERT_EQ(window.width, columns);
       ASSERT_EQ(window.height, height);
       for (int y = 0; y < height; ++y)

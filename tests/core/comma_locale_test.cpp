@@ -13,16 +13,16 @@
 namespace {
 
 TEST(UnderADecimalComma, TheBoardPictureIsDrawnWithItsPieces) {
-  const Board::Image expected = Board::DrawBoard(Legal("NBQRBKRN"), 45);
+  const pixels::Picture expected = board::DrawBoard(Legal("NBQRBKRN"), 45);
   const CommaLocale comma;
   if (!comma.Active()) GTEST_SKIP() << CommaLocale::Missing();
-  const Board::Image drawn = Board::DrawBoard(Legal("NBQRBKRN"), 45);
+  const pixels::Picture drawn = board::DrawBoard(Legal("NBQRBKRN"), 45);
   EXPECT_EQ(drawn.width, expected.width);
   EXPECT_TRUE(drawn.rgb == expected.rgb) << "not the board of NBQRBKRN";
 }
 
 std::string Sheet() {
-  const Board::SvgSheet sheet(4, "\n");
+  const board::SvgSheet sheet(4, "\n");
   std::string out;
   sheet.AppendHead(out);
   std::uint64_t index = 0;

@@ -16,8 +16,8 @@
 // before it had its own.
 namespace {
 
-using Board::ReadDecimal;
-using Board::WriteThousandths;
+using board::ReadDecimal;
+using board::WriteThousandths;
 
 std::uint64_t Bits(double value) {
   return std::bit_cast<std::uint64_t>(value);
@@ -70,7 +70,7 @@ TEST(ReadDecimal, GivesTheNearestDoubleAsStrtodDoes) {
 // Every number of every outline the build took from the drawing.
 TEST(ReadDecimal, ReadsEachNumberOfTheDrawingAsStrtod) {
   int numbers = 0;
-  for (const auto& piece : Board::kPieceOutlines)
+  for (const auto& piece : board::kPieceOutlines)
     for (const std::string data : {piece.edge, piece.fill}) {
       std::string number;
       for (const char c : data + " ") {

@@ -149,7 +149,7 @@ void ExpectView(const TfrmMain& form, View view) {
   ASSERT_NE(form.FLineList, nullptr);
   EXPECT_EQ(*form.FLineList, lines);
   // Only the font changes with the view; the box keeps its yellow background.
-  EXPECT_EQ(form.reDiagram->Color(), (platform::Rgb{255, 255, 0}));
+  EXPECT_EQ(form.reDiagram->Color(), (pixels::Rgb{255, 255, 0}));
   for (platform::Button* button : {form.btnNext, form.btnCopy, form.btnExit})
     EXPECT_TRUE(button->Enabled()) << button->Caption();
   EXPECT_EQ(form.btnNext->Caption(), "Next pos.");
@@ -560,7 +560,7 @@ TEST_F(MainWindowTest, CopyBoardPicturePutsTheShownBoardAtTheWindowsResolution) 
     fake_kit::desktop().clipboard = "earlier";
 
     OpenMenuAndFind(form, "Copy &board picture").Click();
-    const Board::Image expected = Board::DrawBoard(Legal(c.arrangement), c.square);
+    const pixels::Picture expected = board::DrawBoard(Legal(c.arrangement), c.square);
     ASSERT_TRUE(fake_kit::desktop().clipboard_picture);
     const fake_kit::ClipboardPicture& picture = *fake_kit::desktop().clipboard_picture;
     EXPECT_EQ(picture.width, expected.width);

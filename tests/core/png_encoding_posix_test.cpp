@@ -55,8 +55,8 @@ TEST(PngEncoding, ABoardIsAFewTensOfKilobytes) {
   };
   for (const Resolution& c : {Resolution{96, 16000}, Resolution{144, 28000}}) {
     SCOPED_TRACE(c.dots_per_inch);
-    const Board::Image board =
-        Board::DrawBoard(Legal("NBQRBKRN"), Board::SquareAt(c.dots_per_inch));
+    const pixels::Picture board =
+        board::DrawBoard(Legal("NBQRBKRN"), board::SquareAt(c.dots_per_inch));
     const std::string png =
         platform::EncodePng({board.width, board.height, board.rgb, c.dots_per_inch});
     EXPECT_LE(png.size(), c.most_bytes);

@@ -7,7 +7,7 @@
 
 namespace {
 
-using Board::SvgSheet;
+using board::SvgSheet;
 
 int Count(const std::string& text, const std::string& part) {
   int count = 0;

@@ -36,7 +36,7 @@ struct PngReading {
 
 // What else a suite checks while the picture is on the clipboard, given the board it
 // must show and the resolution's pixels per metre.
-using AlsoCheck = std::function<void(const Board::Image&, int)>;
+using AlsoCheck = std::function<void(const pixels::Picture&, int)>;
 
 // Makes the text the clipboard's, as the suite does.
 using SetClipboard = std::function<void(const std::string&)>;
@@ -84,7 +84,7 @@ inline void ExpectThePictureOfTheShownBoard(RunningWindow& program, const Clipbo
   const std::string fen = FenFromMenu(program.window(), clipboard, set, MenuBy::RightClick);
   const std::string white = WhiteOfFen(fen);
   ASSERT_TRUE(Generate::Arrangement::FromLetters(white)) << fen;
-  const Board::Image expected = Board::DrawBoard(Legal(white), square);
+  const pixels::Picture expected = board::DrawBoard(Legal(white), square);
   const int dots_per_metre = platform::DotsPerMetre(dots_per_inch);
   const std::string linux_png =
       platform::EncodePng({expected.width, expected.height, expected.rgb, dots_per_inch});

@@ -5,7 +5,7 @@
 namespace platform {
 
 // One clipboard for text and pictures: either replaces what was there.
-void PutClipboardPicture(const Picture& picture) {
+void PutClipboardPicture(const pixels::Picture& picture) {
   fake_kit::Desktop& desktop = fake_kit::desktop();
   if (desktop.clipboard_held) throw Exception("Cannot open clipboard");
   desktop.clipboard.reset();

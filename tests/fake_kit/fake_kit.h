@@ -44,10 +44,10 @@ struct Form::Native {
 };
 
 struct Memo::Native {
-  MemoStyle style;                 // as created: bounds, tab order, flags, first font
-  Rgb color{255, 255, 255};        // the system's window colour until SetColor
-  FontSpec font;                   // the font the text is set in now
-  std::vector<std::string> lines;  // the shown lines
+  MemoStyle style;                   // as created: bounds, tab order, flags, first font
+  pixels::Rgb color{255, 255, 255};  // the system's window colour until SetColor
+  FontSpec font;                     // the font the text is set in now
+  std::vector<std::string> lines;    // the shown lines
 };
 
 struct Button::Native {

@@ -14,10 +14,10 @@ Memo::Memo(Form&, const MemoStyle& style)
 
 Memo::~Memo() = default;
 
-void Memo::SetColor(Rgb color) {
+void Memo::SetColor(pixels::Rgb color) {
   native_->color = color;
 }
-Rgb Memo::Color() const {
+pixels::Rgb Memo::Color() const {
   return native_->color;
 }
 void Memo::SetFont(const FontSpec& font) {

@@ -28,14 +28,14 @@ std::string PrintfThousandths(double value) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  const std::optional<double> read = Board::ReadDecimal(text);
+  const std::optional<double> read = board::ReadDecimal(text);
   if (!read) return 0;
   if (!std::isfinite(*read) || text.find('\0') != std::string::npos) std::abort();
   char* end = nullptr;
   const double expected = std::strtod(text.c_str(), &end);
   if (end != text.c_str() + text.size() || std::memcmp(&expected, &*read, sizeof expected) != 0)
     std::abort();
-  if (std::fabs(*read) < 1e12 && Board::WriteThousandths(*read) != PrintfThousandths(*read))
+  if (std::fabs(*read) < 1e12 && board::WriteThousandths(*read) != PrintfThousandths(*read))
     std::abort();
   return 0;
 }

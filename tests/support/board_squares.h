@@ -14,7 +14,7 @@
 #include "rendered_picture.h"
 
 inline int BoardPixels(double units, int square) {
-  return static_cast<int>(std::lround(units * square / Board::kSquareUnits));
+  return static_cast<int>(std::lround(units * square / board::kSquareUnits));
 }
 
 // One position's document, as --format svg writes it, rendered by rsvg-convert at
@@ -23,14 +23,14 @@ inline int BoardPixels(double units, int square) {
 // squares of both lie on the same pixels and only the two renderers' smoothing differs.
 inline Picture RenderBoardDocument(const Generate::Arrangement& arrangement, int square, int width,
                                    int height) {
-  const Board::SvgSheet sheet(1, "\n");
+  const board::SvgSheet sheet(1, "\n");
   std::string document;
   sheet.AppendHead(document);
   sheet.AppendBoard(document, arrangement, 0);
   sheet.AppendTail(document);
-  const double unit = static_cast<double>(square) / Board::kSquareUnits;  // pixels a unit
-  const double x = Board::kBoardLeft - BoardPixels(Board::kBoardLeft, square) / unit;
-  const double y = Board::kBoardTop - BoardPixels(Board::kBoardTop, square) / unit;
+  const double unit = static_cast<double>(square) / board::kSquareUnits;  // pixels a unit
+  const double x = board::kBoardLeft - BoardPixels(board::kBoardLeft, square) / unit;
+  const double y = board::kBoardTop - BoardPixels(board::kBoardTop, square) / unit;
   const std::string view = "width=\"60mm\" height=\"64.8mm\" viewBox=\"0 0 400 432\"";
   const std::size_t at = document.find(view);
   EXPECT_NE(at, std::string::npos);
@@ -62,8 +62,8 @@ inline Compared CompareBoardSquares(const Picture& drawn, const Generate::Arrang
   const int inner = square - 6;
   for (int rank = 1; rank <= 8; ++rank)
     for (int file = 0; file < 8; ++file) {
-      const int x = BoardPixels(Board::kBoardLeft, square) + file * square + 3;
-      const int y = BoardPixels(Board::kBoardTop, square) + (8 - rank) * square + 3;
+      const int x = BoardPixels(board::kBoardLeft, square) + file * square + 3;
+      const int y = BoardPixels(board::kBoardTop, square) + (8 - rank) * square + 3;
       compared.worst =
           std::max(compared.worst, MeanDifference(drawn, x, y, rendered, x, y, inner, inner));
       // The square two files on has the same colour and, on the back rank, another piece.

@@ -31,7 +31,7 @@ std::vector<std::uint8_t> Pattern(int width, int height) {
 
 // The DIB written out here from its definition: the header, then the rows from the
 // bottom, blue, green, red, each padded with zeros to four bytes.
-std::string ExpectedDib(const platform::Picture& picture, int dots_per_metre) {
+std::string ExpectedDib(const pixels::Picture& picture, int dots_per_metre) {
   BITMAPINFOHEADER header{};
   header.biSize = sizeof header;
   header.biWidth = picture.width;
@@ -70,7 +70,7 @@ TEST(ClipboardPicture, IsADibAndAPngOfThePixelsWithTheirResolution) {
   for (const Case& c : {Case{37, 21, 96, 3780}, Case{40, 3, 144, 5669}}) {
     SCOPED_TRACE(c.dots_per_inch);
     const std::vector<std::uint8_t> rgb = Pattern(c.width, c.height);
-    const platform::Picture picture{c.width, c.height, rgb, c.dots_per_inch};
+    const pixels::Picture picture{c.width, c.height, rgb, c.dots_per_inch};
     platform::PutClipboardText("earlier");
     platform::PutClipboardPicture(picture);
     ExpectClipboardStartsWith(CF_DIB, ExpectedDib(picture, c.dots_per_metre));

@@ -261,8 +261,9 @@ TEST_F(Win32MenuTest, CopyBoardPicturePutsTheShownBoard) {
   TfrmMain& form = Create({3, 3, 5, 4, 3});  // RKRNNQBB
   const int dpi = form.PixelsPerInch();
   // 45 pixels a square at 96 pixels per inch, grown with the window, a half rounded up.
-  const Board::Image board = Board::DrawBoard(Legal("RKRNNQBB"), (90 * dpi + 96) / 192);
-  const std::string png = platform::EncodePng({board.width, board.height, board.rgb, dpi});
+  pixels::Picture board = board::DrawBoard(Legal("RKRNNQBB"), (90 * dpi + 96) / 192);
+  board.dots_per_inch = dpi;
+  const std::string png = platform::EncodePng(board);
   const Shown before = Now(form);
   for (Opened how : {Opened::ByMouse, Opened::ByKeyboard, Opened::ByKeyboardOnAButton}) {
     platform::PutClipboardText("earlier");

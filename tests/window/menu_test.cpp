@@ -219,7 +219,7 @@ TEST_F(WindowTest, CopyBoardPicturePutsThePngOfTheShownBoard) {
     form.btnNext->Click();
   }
   ASSERT_EQ(form.PixelsPerInch(), 96);
-  const Board::Image expected = Board::DrawBoard(Legal("RKRNNQBB"), 45);
+  const pixels::Picture expected = board::DrawBoard(Legal("RKRNNQBB"), 45);
   const Shown before = Now(form);
   for (Opened how : {Opened::ByMouse, Opened::ByMenuKey, Opened::ByShiftF10OnAButton}) {
     QGuiApplication::clipboard()->setText("earlier");

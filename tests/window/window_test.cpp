@@ -55,7 +55,7 @@ TEST_F(WindowTest, EachViewsFontAndLinesReachTheWidget) {
     EXPECT_EQ(form.reDiagram->Lines(), lines);
     EXPECT_EQ(form.btnSwitch->native().widget->text().toStdString(), view.caption);
     EXPECT_EQ(box->palette().color(QPalette::Base), QColor(255, 255, 0));
-    EXPECT_EQ(form.reDiagram->Color(), (platform::Rgb{255, 255, 0}));
+    EXPECT_EQ(form.reDiagram->Color(), (pixels::Rgb{255, 255, 0}));
     EXPECT_EQ(box->palette().color(QPalette::Text),
               QApplication::palette().color(QPalette::Highlight));
   }

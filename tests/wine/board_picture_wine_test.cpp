@@ -31,7 +31,8 @@ std::uint32_t Little32(const std::string& bytes, std::size_t at) {
 // CF_DIB as the helper read it: a 40-byte header for 24 bits, no compression, the
 // resolution; then the rows from the bottom, blue, green, red, padded to four bytes,
 // which must be the board's.
-void ExpectTheDibOfTheBoard(const std::string& dib, const Board::Image& board, int dots_per_metre) {
+void ExpectTheDibOfTheBoard(const std::string& dib, const pixels::Picture& board,
+                            int dots_per_metre) {
   ASSERT_GE(dib.size(), 40u) << dib;
   EXPECT_EQ(Little32(dib, 0), 40u);
   EXPECT_EQ(static_cast<int>(Little32(dib, 4)), board.width);
@@ -82,7 +83,7 @@ TEST_P(WineBoardPicture, IsTheShownBoardAsPngAndDibAtTheWindowsResolution) {
       {{"PNG in the prefix", [&] { return in_prefix("PNG"); }},
        {"image/png on the X clipboard", XClipboardPng}},
       resolution.dots_per_inch, resolution.square,
-      [&](const Board::Image& board, int dots_per_metre) {
+      [&](const pixels::Picture& board, int dots_per_metre) {
         ExpectTheDibOfTheBoard(in_prefix("DIB"), board, dots_per_metre);
       });
   CloseFromTitleBar(program.window());

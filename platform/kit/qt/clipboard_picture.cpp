@@ -13,7 +13,7 @@ namespace platform {
 // encoded here once by our own writer rather than by the toolkit on every request, so
 // that it is the same file as the Windows build's, with the resolution in pHYs. X11's
 // clipboard cannot be held open by another program, so nothing here refuses.
-void PutClipboardPicture(const Picture& picture) {
+void PutClipboardPicture(const pixels::Picture& picture) {
   const std::string png = EncodePng(picture);
   auto* data = new QMimeData;
   data->setData(QStringLiteral("image/png"),

@@ -243,11 +243,11 @@ Memo::Memo(Form& owner, const MemoStyle& style) : native_(new Native{nullptr}) {
 
 Memo::~Memo() = default;
 
-void Memo::SetColor(Rgb color) {
+void Memo::SetColor(pixels::Rgb color) {
   SetRole(native_->widget, QPalette::Base, QColor(color.red, color.green, color.blue));
 }
 
-Rgb Memo::Color() const {
+pixels::Rgb Memo::Color() const {
   const QColor c = native_->widget->palette().color(QPalette::Base);
   return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
           static_cast<std::uint8_t>(c.blue())};

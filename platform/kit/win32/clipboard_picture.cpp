@@ -18,7 +18,7 @@ namespace {
 
 // A packed DIB: the header, then the rows from the bottom up, blue, green, red, each
 // padded to a multiple of four bytes.
-std::string PackedDib(const Picture& picture) {
+std::string PackedDib(const pixels::Picture& picture) {
   BITMAPINFOHEADER header{};
   header.biSize = sizeof header;
   header.biWidth = picture.width;
@@ -47,7 +47,7 @@ std::string PackedDib(const Picture& picture) {
 
 }  // namespace
 
-void PutClipboardPicture(const Picture& picture) {
+void PutClipboardPicture(const pixels::Picture& picture) {
   // Registered once it could be; a failure is tried again the next time.
   static UINT png_format = 0;
   if (png_format == 0) png_format = RegisterClipboardFormatA("PNG");

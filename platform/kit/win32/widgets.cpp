@@ -312,7 +312,7 @@ Memo::~Memo() {
   if (native_->background != nullptr) DeleteObject(native_->background);
 }
 
-void Memo::SetColor(Rgb color) {
+void Memo::SetColor(pixels::Rgb color) {
   HBRUSH brush = CreateSolidBrush(RGB(color.red, color.green, color.blue));
   if (native_->background != nullptr) DeleteObject(native_->background);
   native_->background = brush;
@@ -320,7 +320,7 @@ void Memo::SetColor(Rgb color) {
   InvalidateRect(native_->hwnd, nullptr, TRUE);
 }
 
-Rgb Memo::Color() const {
+pixels::Rgb Memo::Color() const {
   return native_->color;
 }
 

@@ -26,7 +26,7 @@ struct Memo::Native {
   HWND hwnd = nullptr;
   HFONT font = nullptr;
   HBRUSH background = nullptr;
-  Rgb color{255, 255, 255};
+  pixels::Rgb color{255, 255, 255};
   SystemColor font_color = SystemColor::WindowText;
   WNDPROC edit_proc = nullptr;  // the EDIT control's own procedure, behind the box's
 };
