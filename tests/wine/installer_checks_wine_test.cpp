@@ -292,18 +292,17 @@ TEST_F(ReadOnlyInstall, InstallAndUninstallChangeNothingAndSaySo) {
   SetWritable(Folder(wine), true);
 }
 
-// A drive with little room: tools/wine-suites mounts a small file system of its own at
-// QUORVALE_SMALL_DRIVE (it can only as root), which each case maps to drive E: and
-// fills until less is free than the install needs.
-class FullDrive : public InstallerTest {
+// A small file system of its own that tools/wine-suites mounts (it can only as root)
+// at the path in the variable `name`, mapped to drive E: and emptied for each case.
+class SmallDrive : public InstallerTest {
  protected:
+  explicit SmallDrive(const char* name) : name_(name) {}
   void SetUp() override {
     InstallerTest::SetUp();
     if (IsSkipped()) return;
-    drive_ = Required("QUORVALE_SMALL_DRIVE");
+    drive_ = Required(name_);
     if (drive_.empty() || !fs::is_directory(drive_))
-      GTEST_SKIP()
-          << "no small drive in QUORVALE_SMALL_DRIVE (tools/wine-suites mounts one as root)";
+      GTEST_SKIP() << "no drive in " << name_ << " (tools/wine-suites mounts one as root)";
     Empty();
   }
   void TearDown() override {
@@ -318,6 +317,14 @@ class FullDrive : public InstallerTest {
     fs::remove(link);
     fs::create_directory_symlink(drive_, link);
   }
+  const char* name_;
+  fs::path drive_;
+};
+
+// QUORVALE_SMALL_DRIVE, filled until less is free than the install needs.
+class FullDrive : public SmallDrive {
+ protected:
+  FullDrive() : SmallDrive("QUORVALE_SMALL_DRIVE") {}
   // Leaves a megabyte free: less than the window program alone.
   void Fill() {
     struct statvfs file_system {};
@@ -327,8 +334,26 @@ class FullDrive : public InstallerTest {
     ASSERT_GT(free_bytes, 1u << 20);
     WriteFileBytes(drive_ / "filler", std::string(free_bytes - (1u << 20), 'x'));
   }
-  fs::path drive_;
 };
+
+// QUORVALE_FEW_FILES_DRIVE has room for every byte but for only four files or folders:
+// no check before can see that, so the install fails while it writes, after its
+// folder and three files, and must take them back.
+class FewFilesDrive : public SmallDrive {
+ protected:
+  FewFilesDrive() : SmallDrive("QUORVALE_FEW_FILES_DRIVE") {}
+};
+
+TEST_F(FewFilesDrive, SilentInstallThatFailsWhileItWritesLeavesNothing) {
+  WinePrefix wine;
+  MapDrive(wine);
+
+  EXPECT_EQ(InstallSilently(wine, packages_->installer, "E:\\Quorvale"), 2);
+  EXPECT_EQ(FilesIn(drive_), std::set<std::string>{});
+  EXPECT_FALSE(fs::exists(drive_ / "Quorvale"));
+  EXPECT_TRUE(QuorvaleEntries(wine).empty());
+  EXPECT_FALSE(fs::exists(Shortcut(wine)));
+}
 
 TEST_F(FullDrive, SilentInstallChangesNothing) {
   WinePrefix wine;
