@@ -103,7 +103,8 @@ BrandingText " "
 ; The folder the checks look at, what they found (the box's text, or ""), the folder
 ; of the older install and whether its installer made it, whether this one made the
 ; install folder, the deepest folder of its path that was there before, and how far
-; the change has come (0 nothing changed, 1 new files written beside, 2 renaming).
+; the change has come (0 nothing changed, 1 new files written beside, 2 renaming, 3
+; the new install whole).
 Var Folder
 Var Problem
 Var OldFolder

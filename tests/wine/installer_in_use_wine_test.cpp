@@ -257,6 +257,51 @@ TEST_P(TextHeldOpen, SilentUpgradeKeepsTheWholeOldInstall) {
   EXPECT_EQ(entries.begin()->second.at("DisplayVersion"), later->version);
 }
 
+TEST_P(TextHeldOpen, AskedUpgradeNamesTheFileCancelKeepsTheOldRetryInstallsTheNew) {
+  const std::optional<Packages> later = Later();
+  if (!later) GTEST_SKIP() << "no later version's installer in QUORVALE_UPGRADE_PACKAGES";
+  WinePrefix wine;
+  ASSERT_EQ(RunSilently(wine, packages_->installer.string()), 0);
+  const Install old = InstallIn(wine);
+  const fs::path release = wine.dir() / "release", holding = wine.dir() / "holding";
+  const pid_t holder = wine.StartHelper(
+      {"filehold", kFolder + "\\" + GetParam(), "Z:" + release.string(), "Z:" + holding.string()});
+  ASSERT_TRUE(e2e::WaitFor([&] { return fs::exists(holding); }, 30s))
+      << "the helper did not open the file";
+  const std::string box =
+      kFolder + "\\" + GetParam() + " is open in another program. Close it, then choose Retry.";
+  const auto walk_to_the_box = [&] {
+    ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Welcome to Quorvale Setup"));
+    PressOnWizard("Quorvale Setup", "Return");
+    ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "License Agreement"));
+    PressOnWizard("Quorvale Setup", "Return");  // I Agree
+    ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Choose Install Location"));
+    PressOnWizard("Quorvale Setup", "Return");  // Install
+    ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", box));
+  };
+
+  pid_t setup = wine.StartExe(later->installer.string(), {});
+  ASSERT_NO_FATAL_FAILURE(walk_to_the_box());
+  PressOnBox("Quorvale Setup", "Escape");  // Cancel
+  ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Installation Aborted"));
+  PressOnWizard("Quorvale Setup", "Return");  // Close
+  EXPECT_EQ(e2e::WaitExit(setup, 60s), 2);
+  EXPECT_EQ(InstallIn(wine), old);
+
+  setup = wine.StartExe(later->installer.string(), {});
+  ASSERT_NO_FATAL_FAILURE(walk_to_the_box());
+  WriteFileBytes(release, "");
+  EXPECT_EQ(e2e::WaitExit(holder, 30s), 0);
+  PressOnBox("Quorvale Setup", "Return");  // Retry
+  ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Completing Quorvale Setup"));
+  PressOnWizard("Quorvale Setup", "space");   // "Run Quorvale" off
+  PressOnWizard("Quorvale Setup", "Return");  // Finish
+  EXPECT_EQ(e2e::WaitExit(setup, 60s), 0);
+  const auto entries = QuorvaleEntries(wine);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries.begin()->second.at("DisplayVersion"), later->version);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, TextHeldOpen, testing::Values("README.txt", "LICENSE.txt"),
     [](const testing::TestParamInfo<const char*>& text) {
