@@ -2,21 +2,35 @@
 ; Windows build, in the 32-bit Program Files under a folder without the version, a
 ; Start menu shortcut, and one entry in "Apps and features" under a key without the
 ; version, so that a newer version installed over an older one replaces it. /S installs
-; and uninstalls silently. Both change nothing while a program of ours runs from a
-; folder they would write or delete in: a file in use cannot be replaced, and going on
-; would leave a mixed install behind. Their exit code then is 2.
+; and uninstalls silently.
+;
+; Both install all or nothing. Before they change anything they check every file they
+; would write or remove (a program of ours running, a file another program holds open,
+; a file or folder this account may not change), and the installer also the folder it
+; is given (a full path on a drive that is there, short enough for Windows to start a
+; program from, a folder and no file, one it may write in) and the room on its drive.
+; Then the new files are written beside the old ones, and only when every one is
+; complete are the old ones renamed aside and the new ones put in their place, file by
+; file inside the folder (the folder may hold the user's own files too); a failure on
+; the way puts the old ones back. The entry and the shortcut come last. When anything
+; is refused the exit code is 2: nothing changed.
 ;
 ; makensis gets from cmake/make-windows-packages.cmake: VERSION, VERSION_NUMBERS (four
 ; numbers), ICON, WIZARD (the welcome and finish pages' image), STAGE (the staged
-; files), INSTALL_LIST and UNINSTALL_LIST (the lines that install and delete them),
-; FILE_LIST and PROGRAM_LIST (a QuorvaleFile line for each installed file, a
-; QuorvaleProgram line for each program) and OUTFILE.
+; files), FILE_LIST (a line for each installed file and the uninstaller, each the
+; macro named by EACH_FILE with the file, the name of the program it is or "", and its
+; staged copy), INSTALL_KB (the room an install needs), FOLDER_LIMIT (the longest
+; folder path) and OUTFILE.
 Unicode true
 SetCompressor /SOLID lzma
 
 !include FileFunc.nsh
 !include LogicLib.nsh
 !include MUI2.nsh
+
+; A file that cannot be written ends the install (and so puts the old one back) rather
+; than being skipped.
+AllowSkipFiles off
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvale"
 !define PUBLISHER "Quorvale developers"
@@ -81,44 +95,222 @@ BrandingText " "
   ${EndIf}
 !macroend
 
+; The names of a new file written beside the old one, and of an old one renamed aside
+; until the new ones are all in place.
+!define STAGED ".quorvale-new"
+!define ASIDE ".quorvale-old"
+
+; The folder the checks look at, what they found (the box's text, or ""), the folder
+; of the older install and whether its installer made it, whether this one made the
+; install folder, the deepest folder of its path that was there before, and how far
+; the change has come (0 nothing changed, 1 new files written beside, 2 renaming, 3
+; the new install whole).
+Var Folder
+Var Problem
+Var OldFolder
+Var OldCreated
+Var Created
+Var Existing
+Var Phase
+
 ; A program that runs from a folder cannot be opened for writing, on Windows and under
-; Wine (a rename of it would succeed, so that is no test); Debian's NSIS has no plugin
-; that lists processes, and a search for windows would miss quorvale-positions.exe.
-; Sets $R1 to the box's text for the first program of ours that runs from the folder
-; $R0, or to "" when none does.
-!macro QuorvaleProgram file name
-  ${If} $R1 == ""
-  ${AndIf} ${FileExists} "$R0\${file}"
-    ClearErrors
-    FileOpen $R2 "$R0\${file}" a
-    ${If} ${Errors}
-      StrCpy $R1 "${name} is running from $R0. Close it, then choose Retry."
+; Wine (a rename of it would succeed, so that is no test); nor can a file that another
+; program holds open without sharing it, nor one this account may not change. The
+; system's error tells the three apart, so that the box names what it found.
+; Sets Problem for the file ${file} of Folder, the program ${name} or a data file ("").
+!macro CheckFile file name source
+  ${If} $Problem == ""
+  ${AndIf} ${FileExists} "$Folder\${file}"
+  ${AndIf} "$Folder\${file}" != "$EXEPATH"
+    System::Call 'kernel32::CreateFileW(w "$Folder\${file}", i 0x40010000, i 7, p 0, i 3, i 0x80, p 0) p .r1 ?e'
+    Pop $2
+    ${If} $1 = -1
+      ${If} $2 = 5 ; ERROR_ACCESS_DENIED
+        StrCpy $Problem "$Folder\${file} cannot be changed: it is read-only, or this account may not change it. Allow it, then choose Retry."
+      !if "${name}" != ""
+      ${Else}
+        StrCpy $Problem "${name} is running from $Folder. Close it, then choose Retry."
+      !else
+      ${Else}
+        StrCpy $Problem "$Folder\${file} is open in another program. Close it, then choose Retry."
+      !endif
+      ${EndIf}
     ${Else}
-      FileClose $R2
+      System::Call 'kernel32::CloseHandle(p r1)'
     ${EndIf}
   ${EndIf}
 !macroend
 
-; Asks until no program of ours runs from the folder $R0, before anything there is
+; Sets Problem when this account cannot make a file in the folder $0 (which must be
+; there): a read-only folder would let nothing be written, renamed or deleted in it.
+!macro CheckWritable
+  ClearErrors
+  GetTempFileName $1 "$0"
+  ; Wine's GetTempFileName gives a name even when it could not make the file.
+  ${If} ${Errors}
+  ${OrIf} $1 == ""
+  ${OrIfNot} ${FileExists} $1
+    StrCpy $Problem "$0 cannot be written: it is read-only, or this account may not change it. Allow it, or choose another folder, then choose Retry."
+  ${Else}
+    Delete $1
+  ${EndIf}
+!macroend
+
+; Asks until every file of ours in Folder can be changed, before anything there is
 ; written or deleted; on Cancel, and at once under /S, it ends the run with nothing
 ; changed.
-!macro DefineWaitUntilIdle un
-  Function ${un}WaitUntilIdle
-    ${If} $R0 == ""
+!macro DefineWaitUntilFree un
+  Function ${un}WaitUntilFree
+    ${If} $Folder == ""
+    ${OrIfNot} ${FileExists} "$Folder\*.*"
       Return
     ${EndIf}
     retry:
-    StrCpy $R1 ""
-    !include "${PROGRAM_LIST}"
-    ${If} $R1 != ""
-      MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$R1" /SD IDCANCEL IDRETRY retry
+    StrCpy $Problem ""
+    StrCpy $0 $Folder
+    !insertmacro CheckWritable
+    !define /redef EACH_FILE CheckFile
+    !include "${FILE_LIST}"
+    ${If} $Problem != ""
+      MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$Problem" /SD IDCANCEL IDRETRY retry
       SetErrorLevel ${EXIT_NOTHING_CHANGED}
-      Abort "$R1"
+      Abort "$Problem"
     ${EndIf}
   FunctionEnd
 !macroend
-!insertmacro DefineWaitUntilIdle ""
-!insertmacro DefineWaitUntilIdle "un."
+!insertmacro DefineWaitUntilFree ""
+!insertmacro DefineWaitUntilFree "un."
+
+; Sets Problem when the install folder Folder will not do: Windows starts no program
+; from a path longer than MAX_PATH, and NSIS itself takes a folder it cannot use (a
+; relative path, a missing drive, a file on the way) for its default one without a
+; word, so each is refused here with what is wrong. Sets Existing to the deepest
+; folder of the path that is there, which must take a file and have room for all.
+Function CheckFolder
+  StrCpy $Problem ""
+  StrLen $0 $Folder
+  ${If} $0 > ${FOLDER_LIMIT}
+    StrCpy $Problem "The install folder's path is $0 characters long. Windows cannot start a program from a folder whose path is longer than ${FOLDER_LIMIT} characters: choose a shorter one."
+    Return
+  ${EndIf}
+  StrCpy $1 $Folder 1 1
+  StrCpy $2 $Folder 1 2
+  ${If} $1 != ":"
+  ${OrIf} $2 != "\"
+  ${OrIf} $0 < 4
+    StrCpy $Problem "$Folder is not a full path to a folder, such as C:\Program Files\Quorvale: choose one."
+    Return
+  ${EndIf}
+  StrCpy $3 $Folder 3
+  System::Call 'kernel32::GetDriveTypeW(w "$3") i .r0'
+  ${If} $0 <= 1 ; DRIVE_UNKNOWN, DRIVE_NO_ROOT_DIR
+    StrCpy $Problem "There is no drive $3 on this computer, so Quorvale cannot be installed in $Folder: choose another folder."
+    Return
+  ${EndIf}
+  StrCpy $4 $Folder
+  ${Do}
+    System::Call 'kernel32::GetFileAttributesW(w r4) i .r0'
+    ${If} $0 <> -1
+      IntOp $1 $0 & 0x10 ; FILE_ATTRIBUTE_DIRECTORY
+      ${If} $1 = 0
+        StrCpy $Problem "$4 is a file, not a folder, so Quorvale cannot be installed in $Folder: choose another folder."
+        Return
+      ${EndIf}
+      ${Break}
+    ${EndIf}
+    ${GetParent} $4 $4
+    StrLen $0 $4
+    ${If} $0 <= 2
+      StrCpy $4 $3
+    ${EndIf}
+  ${Loop}
+  StrCpy $Existing $4
+  StrCpy $0 $4
+  !insertmacro CheckWritable
+  ${If} $Problem != ""
+    Return
+  ${EndIf}
+  System::Call 'kernel32::GetDiskFreeSpaceExW(w r4, *l .r1, *l .r2, *l .r5) i .r0'
+  ${If} $0 <> 0
+    System::Int64Op $1 / 1024
+    Pop $1
+    System::Int64Op $1 < ${INSTALL_KB}
+    Pop $2
+    ${If} $2 <> 0
+      StrCpy $Problem "There is not enough room on drive $3 for Quorvale: it needs ${INSTALL_KB} KB, and $1 KB are free. Make room, or choose another folder."
+    ${EndIf}
+  ${EndIf}
+FunctionEnd
+
+; The steps of the install, each run over every file of FILE_LIST.
+!macro DropLeftover file name source
+  ; A run that ended halfway (the power went) may have left these in Folder; they are
+  ; ours, and one left would stop a rename.
+  Delete "$Folder\${file}${STAGED}"
+  Delete "$Folder\${file}${ASIDE}"
+  ${If} ${FileExists} "$Folder\${file}${STAGED}"
+  ${OrIf} ${FileExists} "$Folder\${file}${ASIDE}"
+    StrCpy $Problem "$Folder\${file}${STAGED} or ${ASIDE}, left by an earlier install, cannot be deleted."
+  ${EndIf}
+!macroend
+!macro StageFile file name source
+  ClearErrors
+  !if "${file}" == "uninstall.exe"
+    WriteUninstaller "$INSTDIR\${file}${STAGED}"
+  !else
+    File "/oname=$INSTDIR\${file}${STAGED}" "${source}"
+  !endif
+  ${If} ${Errors}
+    StrCpy $Problem "$INSTDIR\${file} could not be written."
+    Abort $Problem
+  ${EndIf}
+!macroend
+!macro SetAside folder file
+  ${If} ${FileExists} "${folder}\${file}"
+    ClearErrors
+    Rename "${folder}\${file}" "${folder}\${file}${ASIDE}"
+    ${If} ${Errors}
+      StrCpy $Problem "${folder}\${file} could not be renamed."
+      Abort $Problem
+    ${EndIf}
+  ${EndIf}
+!macroend
+!macro AsideNew file name source
+  !insertmacro SetAside "$INSTDIR" "${file}"
+!macroend
+!macro AsideOld file name source
+  !insertmacro SetAside "$OldFolder" "${file}"
+!macroend
+!macro PlaceFile file name source
+  ClearErrors
+  Rename "$INSTDIR\${file}${STAGED}" "$INSTDIR\${file}"
+  ${If} ${Errors}
+    StrCpy $Problem "$INSTDIR\${file} could not be put in place."
+    Abort $Problem
+  ${EndIf}
+!macroend
+; Undoes what came before a failure: a file still beside its place was not put in, one
+; that is not was; an old one aside goes back.
+!macro RestoreFile file name source
+  ${If} $Phase >= 2
+  ${AndIfNot} ${FileExists} "$INSTDIR\${file}${STAGED}"
+    Delete "$INSTDIR\${file}"
+  ${EndIf}
+  Delete "$INSTDIR\${file}${STAGED}"
+  ${If} ${FileExists} "$INSTDIR\${file}${ASIDE}"
+    Rename "$INSTDIR\${file}${ASIDE}" "$INSTDIR\${file}"
+  ${EndIf}
+  ${If} $OldFolder != ""
+  ${AndIf} ${FileExists} "$OldFolder\${file}${ASIDE}"
+    Rename "$OldFolder\${file}${ASIDE}" "$OldFolder\${file}"
+  ${EndIf}
+!macroend
+!macro DropAside file name source
+  Delete "$INSTDIR\${file}${ASIDE}"
+  ${If} $OldFolder != ""
+    Delete "$OldFolder\${file}${ASIDE}"
+  ${EndIf}
+!macroend
 
 Function .onInit
   !insertmacro RequireAdministrator
@@ -130,6 +322,49 @@ Function .onInit
     SetErrorLevel ${EXIT_NOTHING_CHANGED}
     Quit
   ${EndIf}
+  ; NSIS has put its default folder in place of a /D= folder it could not use, and cut
+  ; one of more than 1024 characters: the folder asked for is read from the command
+  ; line as it came (/D= comes last), so that it is refused rather than replaced.
+  System::Call 'kernel32::GetCommandLineW() w .r0'
+  StrLen $1 $0
+  ${Do}
+    IntOp $1 $1 - 1
+    ${If} $1 < 0
+      Return
+    ${EndIf}
+    StrCpy $2 $0 4 $1
+  ${LoopUntil} $2 S== " /D="
+  IntOp $1 $1 + 4
+  StrCpy $Folder $0 "" $1
+  Call CheckFolder
+  ${If} $Problem != ""
+    MessageBox MB_OK|MB_ICONSTOP "$Problem" /SD IDOK
+    SetErrorLevel ${EXIT_NOTHING_CHANGED}
+    Quit
+  ${EndIf}
+FunctionEnd
+
+; Whatever failed after the change began, the old install is put back as it was, and
+; the folders made for the new one go.
+Function .onInstFailed
+  SetErrorLevel ${EXIT_NOTHING_CHANGED}
+  ${If} $Phase = 0
+    Return
+  ${EndIf}
+  SetOutPath "$TEMP" ; no folder that is the current one can be removed
+  !define /redef EACH_FILE RestoreFile
+  !include "${FILE_LIST}"
+  ${If} $Created = 1
+    StrCpy $0 "$INSTDIR"
+    ${Do}
+      ${If} $0 == $Existing
+      ${OrIf} $0 == ""
+        ${Break}
+      ${EndIf}
+      RMDir $0
+      ${GetParent} $0 $0
+    ${Loop}
+  ${EndIf}
 FunctionEnd
 
 Function un.onInit
@@ -137,57 +372,90 @@ Function un.onInit
 FunctionEnd
 
 Section
-  ; Both folders are checked before either is touched: the older install's, which its
-  ; uninstaller empties, and the one this version goes to.
-  ReadRegStr $3 HKLM "${UNINSTALL_KEY}" "InstallLocation"
-  StrCpy $R0 "$INSTDIR"
-  Call WaitUntilIdle
-  ${If} $3 != "$INSTDIR"
-    StrCpy $R0 $3
-    Call WaitUntilIdle
+  StrCpy $Phase 0
+  StrCpy $Folder "$INSTDIR"
+  Call CheckFolder
+  ${If} $Problem != ""
+    MessageBox MB_OK|MB_ICONSTOP "$Problem" /SD IDOK
+    Abort "$Problem"
   ${EndIf}
 
-  ; An installed version is removed first by its own uninstaller (run in place, so that
-  ; this waits for it), so that a file it had and this version has not does not stay.
-  ${If} $3 != ""
-  ${AndIf} ${FileExists} "$3\uninstall.exe"
-    ; An entry from before the value was kept: its installer made the folder.
+  ; Both folders are checked before either is touched: the older install's, whose files
+  ; go, and the one this version goes to. The older uninstaller is not run: one that
+  ; went on past a file it could not delete would leave neither install behind. Its
+  ; files are this version's own, which every version so far has had.
+  ReadRegStr $OldFolder HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  StrCpy $Folder "$INSTDIR"
+  Call WaitUntilFree
+  ${If} $OldFolder != "$INSTDIR"
+    StrCpy $Folder $OldFolder
+    Call WaitUntilFree
+  ${EndIf}
+  ; An entry from before the value was kept: its installer made the folder.
+  StrCpy $OldCreated 0
+  ${If} $OldFolder != ""
     ClearErrors
-    ReadRegDWORD $4 HKLM "${UNINSTALL_KEY}" "${FOLDER_CREATED_VALUE}"
+    ReadRegDWORD $OldCreated HKLM "${UNINSTALL_KEY}" "${FOLDER_CREATED_VALUE}"
     ${If} ${Errors}
-      StrCpy $4 1
+      StrCpy $OldCreated 1
     ${EndIf}
-    ExecWait '"$3\uninstall.exe" /S _?=$3'
-    Delete "$3\uninstall.exe"
-    ${If} $4 = 1
-      RMDir "$3"
-    ${EndIf}
-    ; An older uninstaller may not check for files in use and go on past one it could
-    ; not delete: nothing of ours is written over what is left of it.
-    !macro QuorvaleFile file
-      ${If} ${FileExists} "$3\${file}"
-        StrCpy $R1 "The older Quorvale in $3 could not be removed: $3\${file} is still there."
-      ${EndIf}
-    !macroend
-    StrCpy $R1 ""
-    !include "${FILE_LIST}"
-    ${If} ${FileExists} "$3\uninstall.exe"
-      StrCpy $R1 "The older Quorvale in $3 could not be removed: $3\uninstall.exe is still there."
-    ${EndIf}
-    ${If} $R1 != ""
-      MessageBox MB_OK|MB_ICONSTOP "$R1" /SD IDOK
-      SetErrorLevel ${EXIT_NOTHING_CHANGED}
-      Abort "$R1"
-    ${EndIf}
+  ${EndIf}
+  StrCpy $Created 0
+  ${IfNot} ${FileExists} "$INSTDIR\*.*"
+    StrCpy $Created 1
+  ${ElseIf} $OldFolder == "$INSTDIR"
+    StrCpy $Created $OldCreated
+  ${EndIf}
+  ${If} $OldFolder == "$INSTDIR"
+  ${OrIfNot} ${FileExists} "$OldFolder\*.*"
+    StrCpy $OldFolder ""
   ${EndIf}
 
-  StrCpy $5 0
-  ${IfNot} ${FileExists} "$INSTDIR\*.*"
-    StrCpy $5 1
+  StrCpy $Problem ""
+  ${If} ${FileExists} "$INSTDIR\*.*"
+    StrCpy $Folder "$INSTDIR"
+    !define /redef EACH_FILE DropLeftover
+    !include "${FILE_LIST}"
   ${EndIf}
-  !include "${INSTALL_LIST}"
+  ${If} $OldFolder != ""
+    StrCpy $Folder $OldFolder
+    !define /redef EACH_FILE DropLeftover
+    !include "${FILE_LIST}"
+  ${EndIf}
+  ${If} $Problem != ""
+    MessageBox MB_OK|MB_ICONSTOP "$Problem" /SD IDOK
+    Abort "$Problem"
+  ${EndIf}
+
+  StrCpy $Phase 1
+  ClearErrors
+  CreateDirectory "$INSTDIR"
+  ${If} ${Errors}
+    MessageBox MB_OK|MB_ICONSTOP "$INSTDIR could not be made." /SD IDOK
+    Abort "$INSTDIR could not be made."
+  ${EndIf}
   SetOutPath "$INSTDIR"
-  WriteUninstaller "$INSTDIR\uninstall.exe"
+  !define /redef EACH_FILE StageFile
+  !include "${FILE_LIST}"
+
+  StrCpy $Phase 2
+  !define /redef EACH_FILE AsideNew
+  !include "${FILE_LIST}"
+  ${If} $OldFolder != ""
+    !define /redef EACH_FILE AsideOld
+    !include "${FILE_LIST}"
+  ${EndIf}
+  !define /redef EACH_FILE PlaceFile
+  !include "${FILE_LIST}"
+
+  ; From here on the new install is whole: what is left is to tidy up and say so.
+  StrCpy $Phase 3
+  !define /redef EACH_FILE DropAside
+  !include "${FILE_LIST}"
+  ${If} $OldFolder != ""
+  ${AndIf} $OldCreated = 1
+    RMDir "$OldFolder"
+  ${EndIf}
   CreateShortcut "$SMPROGRAMS\Quorvale.lnk" "$INSTDIR\quorvale.exe"
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Quorvale"
@@ -199,17 +467,45 @@ Section
   WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "${FOLDER_CREATED_VALUE}" $5
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "${FOLDER_CREATED_VALUE}" $Created
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0  ; in KB
 SectionEnd
 
+; The uninstaller's steps: every file renamed aside first, so that one that cannot go
+; leaves the others where they were; then deleted. Itself it leaves when it runs in
+; place.
+!macro UnAside file name source
+  ${If} $Problem == ""
+  ${AndIf} "$INSTDIR\${file}" != "$EXEPATH"
+  ${AndIf} ${FileExists} "$INSTDIR\${file}"
+    ClearErrors
+    Rename "$INSTDIR\${file}" "$INSTDIR\${file}${ASIDE}"
+    ${If} ${Errors}
+      StrCpy $Problem "$INSTDIR\${file} could not be removed. Nothing was changed."
+    ${EndIf}
+  ${EndIf}
+!macroend
+!macro UnRestore file name source
+  ${If} ${FileExists} "$INSTDIR\${file}${ASIDE}"
+    Rename "$INSTDIR\${file}${ASIDE}" "$INSTDIR\${file}"
+  ${EndIf}
+!macroend
+!macro UnDelete file name source
+  Delete "$INSTDIR\${file}${ASIDE}"
+  ${If} ${FileExists} "$INSTDIR\${file}${ASIDE}"
+    StrCpy $Problem "$INSTDIR\${file}${ASIDE}"
+  ${EndIf}
+!macroend
+
 ; Run as `uninstall.exe /S` it starts a copy of itself outside the folder and returns at
 ; once; `uninstall.exe /S _?=FOLDER` runs in place and its exit code is the result (it
-; cannot delete itself then, nor so the folder).
+; cannot delete itself then, nor so the folder): 0 when Quorvale is removed, 2 when
+; nothing changed. The entry goes only with the last file, so that a removal that did
+; not finish can be run again from it.
 Section "Uninstall"
-  StrCpy $R0 "$INSTDIR"
-  Call un.WaitUntilIdle
+  StrCpy $Folder "$INSTDIR"
+  Call un.WaitUntilFree
 
   ; The entry's value holds only for the folder it names (== ignores case, as Windows).
   StrCpy $5 0
@@ -222,8 +518,27 @@ Section "Uninstall"
     ${EndIf}
   ${EndIf}
 
-  !include "${UNINSTALL_LIST}"
-  Delete "$INSTDIR\uninstall.exe"
+  StrCpy $Problem ""
+  !define /redef EACH_FILE UnAside
+  !include "${FILE_LIST}"
+  ${If} $Problem != ""
+    !define /redef EACH_FILE UnRestore
+    !include "${FILE_LIST}"
+    MessageBox MB_OK|MB_ICONSTOP "$Problem" /SD IDOK
+    SetErrorLevel ${EXIT_NOTHING_CHANGED}
+    Abort "$Problem"
+  ${EndIf}
+  !define /redef EACH_FILE UnDelete
+  !include "${FILE_LIST}"
+  ${If} $Problem != ""
+    ; Renamed aside, it could not be deleted after all: back under its name, with the
+    ; entry, so that the removal can be run again.
+    !define /redef EACH_FILE UnRestore
+    !include "${FILE_LIST}"
+    MessageBox MB_OK|MB_ICONSTOP "Quorvale was not removed completely: $Problem could not be deleted. Run the uninstaller again." /SD IDOK
+    SetErrorLevel 1
+    Abort "$Problem"
+  ${EndIf}
   ${If} $5 = 1
     RMDir "$INSTDIR"
   ${EndIf}

@@ -195,6 +195,28 @@ inline fs::path Shortcut(WinePrefix& wine) {
   return wine.DriveC() / "ProgramData/Microsoft/Windows/Start Menu/Programs/Quorvale.lnk";
 }
 
+// What an install is: its files byte for byte, the uninstall entries, the shortcut.
+struct Install {
+  std::map<std::string, std::string> contents;
+  std::map<std::string, Values> entries;
+  bool shortcut;
+  bool operator==(const Install&) const = default;
+};
+// In the default folder, or in `folder` (a Unix path into the prefix).
+inline Install InstallIn(WinePrefix& wine, const fs::path& folder = {}) {
+  return {Contents(folder.empty() ? Folder(wine) : folder), QuorvaleEntries(wine),
+          fs::exists(Shortcut(wine))};
+}
+inline void PrintTo(const Install& install, std::ostream* out) {
+  *out << "files";
+  for (const auto& [file, bytes] : install.contents)
+    *out << " " << file << "(" << bytes.size() << ")";
+  for (const auto& [key, values] : install.entries)
+    *out << "; " << key << " version "
+         << (values.contains("DisplayVersion") ? values.at("DisplayVersion") : "?");
+  *out << (install.shortcut ? "; shortcut" : "; no shortcut");
+}
+
 inline testing::AssertionResult EveryLineEndsWithCrLf(const std::string& text) {
   if (text.empty() || !text.ends_with("\r\n"))
     return testing::AssertionFailure() << "no CR LF at the end";

@@ -66,26 +66,6 @@ class RunningInstalled {
   bool running_ = false;
 };
 
-// What an install is: its files byte for byte, the uninstall entries, the shortcut.
-struct Install {
-  std::map<std::string, std::string> contents;
-  std::map<std::string, Values> entries;
-  bool shortcut;
-  bool operator==(const Install&) const = default;
-};
-Install InstallIn(WinePrefix& wine) {
-  return {Contents(Folder(wine)), QuorvaleEntries(wine), fs::exists(Shortcut(wine))};
-}
-void PrintTo(const Install& install, std::ostream* out) {
-  *out << "files";
-  for (const auto& [file, bytes] : install.contents)
-    *out << " " << file << "(" << bytes.size() << ")";
-  for (const auto& [key, values] : install.entries)
-    *out << "; " << key << " version "
-         << (values.contains("DisplayVersion") ? values.at("DisplayVersion") : "?");
-  *out << (install.shortcut ? "; shortcut" : "; no shortcut");
-}
-
 std::string RunningBox(const std::string& name) {
   return name + " is running from " + kFolder + ". Close it, then choose Retry.";
 }
@@ -246,27 +226,25 @@ TEST_F(InstallerTest, SilentInstallElsewhereChangesNothingWhileTheOldInstallRuns
   EXPECT_FALSE(fs::exists(wine.DriveC() / "Elsewhere"));
 }
 
-// An older uninstaller may go on past a file it could not delete (here one that another
-// program holds open, which no check for running programs sees): nothing of the new
-// version is written over what is left, and the installer says so.
-TEST_F(InstallerTest, SilentUpgradeWritesNothingWhenTheOldUninstallerLeftAFile) {
+// A text of ours that another program holds open (a viewer), which no check for
+// running programs sees and which an older uninstaller would go on past: the whole old
+// install stays, entry and shortcut too, and once it is let go the upgrade goes in.
+class TextHeldOpen : public InstallerTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TextHeldOpen, SilentUpgradeKeepsTheWholeOldInstall) {
   const std::optional<Packages> later = Later();
   if (!later) GTEST_SKIP() << "no later version's installer in QUORVALE_UPGRADE_PACKAGES";
   WinePrefix wine;
   ASSERT_EQ(RunSilently(wine, packages_->installer.string()), 0);
-  const std::string old_readme = ReadFileBytes(Folder(wine) / "README.txt");
+  const Install old = InstallIn(wine);
   const fs::path release = wine.dir() / "release", holding = wine.dir() / "holding";
   const pid_t holder = wine.StartHelper(
-      {"filehold", kFolder + "\\README.txt", "Z:" + release.string(), "Z:" + holding.string()});
+      {"filehold", kFolder + "\\" + GetParam(), "Z:" + release.string(), "Z:" + holding.string()});
   ASSERT_TRUE(e2e::WaitFor([&] { return fs::exists(holding); }, 30s))
       << "the helper did not open the file";
 
   EXPECT_EQ(RunSilently(wine, later->installer.string()), 2);
-  // What the old uninstaller could not delete, and nothing of the new version.
-  EXPECT_EQ(FilesIn(Folder(wine)), std::set<std::string>{"README.txt"});
-  EXPECT_EQ(ReadFileBytes(Folder(wine) / "README.txt"), old_readme);
-  for (const auto& [key, values] : QuorvaleEntries(wine))
-    EXPECT_NE(values.at("DisplayVersion"), later->version) << key;
+  EXPECT_EQ(InstallIn(wine), old);
 
   WriteFileBytes(release, "");
   EXPECT_EQ(e2e::WaitExit(holder, 30s), 0);
@@ -274,6 +252,60 @@ TEST_F(InstallerTest, SilentUpgradeWritesNothingWhenTheOldUninstallerLeftAFile) 
   std::set<std::string> expected = ZipFiles(*later);
   expected.insert("uninstall.exe");
   EXPECT_EQ(FilesIn(Folder(wine)), expected);
+  const auto entries = QuorvaleEntries(wine);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries.begin()->second.at("DisplayVersion"), later->version);
 }
+
+TEST_P(TextHeldOpen, AskedUpgradeNamesTheFileCancelKeepsTheOldRetryInstallsTheNew) {
+  const std::optional<Packages> later = Later();
+  if (!later) GTEST_SKIP() << "no later version's installer in QUORVALE_UPGRADE_PACKAGES";
+  WinePrefix wine;
+  ASSERT_EQ(RunSilently(wine, packages_->installer.string()), 0);
+  const Install old = InstallIn(wine);
+  const fs::path release = wine.dir() / "release", holding = wine.dir() / "holding";
+  const pid_t holder = wine.StartHelper(
+      {"filehold", kFolder + "\\" + GetParam(), "Z:" + release.string(), "Z:" + holding.string()});
+  ASSERT_TRUE(e2e::WaitFor([&] { return fs::exists(holding); }, 30s))
+      << "the helper did not open the file";
+  const std::string box =
+      kFolder + "\\" + GetParam() + " is open in another program. Close it, then choose Retry.";
+  const auto walk_to_the_box = [&] {
+    ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Welcome to Quorvale Setup"));
+    PressOnWizard("Quorvale Setup", "Return");
+    ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "License Agreement"));
+    PressOnWizard("Quorvale Setup", "Return");  // I Agree
+    ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Choose Install Location"));
+    PressOnWizard("Quorvale Setup", "Return");  // Install
+    ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", box));
+  };
+
+  pid_t setup = wine.StartExe(later->installer.string(), {});
+  ASSERT_NO_FATAL_FAILURE(walk_to_the_box());
+  PressOnBox("Quorvale Setup", "Escape");  // Cancel
+  ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Installation Aborted"));
+  PressOnWizard("Quorvale Setup", "Return");  // Close
+  EXPECT_EQ(e2e::WaitExit(setup, 60s), 2);
+  EXPECT_EQ(InstallIn(wine), old);
+
+  setup = wine.StartExe(later->installer.string(), {});
+  ASSERT_NO_FATAL_FAILURE(walk_to_the_box());
+  WriteFileBytes(release, "");
+  EXPECT_EQ(e2e::WaitExit(holder, 30s), 0);
+  PressOnBox("Quorvale Setup", "Return");  // Retry
+  ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Completing Quorvale Setup"));
+  PressOnWizard("Quorvale Setup", "space");   // "Run Quorvale" off
+  PressOnWizard("Quorvale Setup", "Return");  // Finish
+  EXPECT_EQ(e2e::WaitExit(setup, 60s), 0);
+  const auto entries = QuorvaleEntries(wine);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries.begin()->second.at("DisplayVersion"), later->version);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TextHeldOpen, testing::Values("README.txt", "LICENSE.txt"),
+    [](const testing::TestParamInfo<const char*>& text) {
+      return std::string(text.param).substr(0, std::string(text.param).find('.'));
+    });
 
 }  // namespace
