@@ -8,7 +8,6 @@
 #include "platform/kit/desktop.h"
 #include "platform/os/command_line.h"
 #include "platform/os/exception.h"
-#include "platform/os/file_io.h"
 #include "platform/os/line_ends.h"
 #include "platform/os/module_info.h"
 #include "platform/os/standard_output.h"
@@ -18,11 +17,12 @@
 namespace app {
 namespace {
 
-// Text for standard error, its lines ended as the system's text lines are. Standard
-// error may be closed or full; there is no one left to tell then.
+// Text for standard error, its lines ended as the system's text lines are, and onto a
+// Windows console as characters, since it can hold the system's words in the user's
+// language. Standard error may be closed or full; there is no one left to tell then.
 void PrintToStandardError(const std::string& text) {
   const std::string native = platform::SystemLineEnds(text);
-  platform::file_io::WriteAll(platform::StandardError(), native.data(), native.size());
+  platform::WriteStandard(platform::StandardError(), native.data(), native.size());
 }
 
 // The line that says why no window can open, for standard error.

@@ -47,7 +47,9 @@ How each is written:
                          svg          one SVG document of board pictures,
                                       three a row, to view or print
       --shredder       castling by the rooks' files (HAha), for fen, epd, pgn
-      --event NAME     the Event tag of --format pgn (default ?)
+      --event NAME     the Event tag of --format pgn (default ?): Unicode text of
+                       at most 255 bytes of UTF-8, without control characters
+                       (C0, C1, bidirectional controls, U+2028, U+2029)
   -h, --help           this help
       --version        the version and the licence
 Options take their value as --count 5, --count=5, -n 5 or -n5; -- ends them.

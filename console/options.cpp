@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "console/argument_text.h"
+#include "platform/os/unicode.h"
 #include "position/numbering.h"
 #include "position/whole_number.h"
 
@@ -39,6 +41,10 @@ const std::string kNumbers = "position numbers from 0 to " +
                              std::to_string(Generate::kArrangementCount - 1) +
                              ", separated by commas";
 constexpr const char* kFormats = "number, arrangement, fen, epd, pgn, listing, diagram or svg";
+
+// PGN's limit of a tag's string, counted in the bytes of its UTF-8: a reader that
+// counts characters, or bytes in a buffer of its own, takes it either way.
+constexpr std::size_t kLongestEvent = 255;
 
 const std::array<KnownOption, 12> kKnownOptions = {{
     {Id::Count, "count", 'n', kWholeFrom1},
@@ -77,7 +83,7 @@ std::vector<int> NumberList(std::string_view text, const std::string& option) {
     const std::size_t comma = text.find(',', start);
     const std::string_view item = text.substr(start, comma - start);
     const auto number = Generate::WholeNumber(item, Generate::kArrangementCount - 1);
-    if (!number) Refuse(option + " takes " + kNumbers + ", not '" + std::string(text) + "'");
+    if (!number) Refuse(option + " takes " + kNumbers + ", not " + Quoted(text));
     numbers.push_back(static_cast<int>(*number));
     if (comma == std::string_view::npos) return numbers;
     start = comma + 1;
@@ -87,9 +93,7 @@ std::vector<int> NumberList(std::string_view text, const std::string& option) {
 // Reads one option's value into the options; `option` is the option as written.
 void Take(Options& options, const KnownOption& known, const std::string& option,
           std::string_view value) {
-  const auto bad = [&] {
-    Refuse(option + " takes " + known.value + ", not '" + std::string(value) + "'");
-  };
+  const auto bad = [&] { Refuse(option + " takes " + known.value + ", not " + Quoted(value)); };
   switch (known.id) {
     case Id::Count:
       if (const auto n = Generate::WholeNumber(value, 0xFFFFFFFFu); n && *n >= 1)
@@ -119,11 +123,15 @@ void Take(Options& options, const KnownOption& known, const std::string& option,
       break;
     }
     case Id::Event:
-      if (std::any_of(value.begin(), value.end(), [](char c) {
-            const auto byte = static_cast<unsigned char>(c);
-            return byte < 32 || byte == 127;
-          }))
-        Refuse(option + " takes " + known.value + ", not control characters");
+      // Every word is Unicode text by now (ParseOptions), so no character is unread.
+      for (std::size_t at = 0; at < value.size();) {
+        const auto code = platform::NextCharacter(value, at);
+        if (!code || IsControlCharacter(*code))
+          Refuse(option + " takes " + known.value + ", not control characters");
+      }
+      if (value.size() > kLongestEvent)
+        Refuse(option + " takes a name of at most " + std::to_string(kLongestEvent) +
+               " bytes of UTF-8, not " + std::to_string(value.size()));
       options.event = std::string(value);
       break;
     case Id::All:
@@ -195,13 +203,19 @@ std::uint64_t RecordsToWrite(const Options& options) {
 }
 
 Options ParseOptions(const std::vector<std::string>& arguments) {
+  // Windows refuses such a word before it gets here, and Linux must refuse it as well,
+  // before any option is read, so that the two refuse the same command lines alike.
+  for (std::size_t i = 0; i < arguments.size(); ++i)
+    if (const char* why = WhyNoUnicodeText(arguments[i]))
+      Refuse(NoUnicodeTextLine(static_cast<int>(i + 1), why));
   Options options;
   std::vector<Id> given;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& word = arguments[i];
     if (word == "--") {
       if (i + 1 < arguments.size())
-        Refuse("unexpected argument '" + arguments[i + 1] + "': the program takes options only");
+        Refuse("unexpected argument " + Quoted(arguments[i + 1]) +
+               ": the program takes options only");
       break;
     }
     const KnownOption* known = nullptr;
@@ -214,20 +228,23 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
         if (option.substr(2) == candidate.name) known = &candidate;
       if (equals != std::string::npos) value = word.substr(equals + 1);
     } else if (word.size() > 1 && word[0] == '-') {
-      option = word.substr(0, 2);
+      // The letter is one character, however many bytes its UTF-8 takes.
+      std::size_t letter_end = 1;
+      platform::NextCharacter(word, letter_end);
+      option = word.substr(0, letter_end);
       for (const KnownOption& candidate : kKnownOptions)
         if (candidate.letter != 0 && word[1] == candidate.letter) known = &candidate;
       // "-n5" carries its value; "-hx" is no option of ours (options do not group).
-      if (word.size() > 2 && known != nullptr && known->value == nullptr) {
+      if (word.size() > letter_end && known != nullptr && known->value == nullptr) {
         known = nullptr;
         option = word;
-      } else if (word.size() > 2) {
-        value = word.substr(2);
+      } else if (word.size() > letter_end) {
+        value = word.substr(letter_end);
       }
     } else {
-      Refuse("unexpected argument '" + word + "': the program takes options only");
+      Refuse("unexpected argument " + Quoted(word) + ": the program takes options only");
     }
-    if (known == nullptr) Refuse("unknown option '" + option + "'");
+    if (known == nullptr) Refuse("unknown option " + Quoted(option));
     if (known->value == nullptr && value) Refuse(option + " takes no value");
     if (known->value != nullptr && !value) {
       if (i + 1 == arguments.size()) Refuse(option + " needs a value: " + known->value);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "console/argument_text.h"
 #include "console/help.h"
 #include "console/options.h"
 #include "console/records.h"
@@ -90,9 +91,7 @@ int Refuse(std::string_view line, Sink& err) {
 }  // namespace
 
 int RefuseNonUnicode(int position, Sink& err) {
-  return Refuse("argument " + std::to_string(position) +
-                    " is no Unicode text: it holds an unpaired surrogate",
-                err);
+  return Refuse(NoUnicodeTextLine(position, kUnpairedSurrogate), err);
 }
 
 int Run(const std::vector<std::string>& arguments, Sink& out, Sink& err) {

@@ -47,14 +47,19 @@ int WriteStandard(std::intptr_t handle, const char* bytes, std::size_t count) {
   return 0;
 }
 
+// The system's text in the user's language comes in UTF-16; FormatMessageA would give
+// it in the ANSI code page, which is no UTF-8 and shows as mojibake in a file and as
+// replacement characters on a console.
 std::string SystemErrorText(int os_error) {
-  char text[512];
-  DWORD length =
-      ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                       static_cast<DWORD>(os_error), 0, text, sizeof text, nullptr);
-  while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n')) --length;
-  if (length == 0) return "error " + std::to_string(os_error);
-  return std::string(text, length);
+  wchar_t text[512];
+  DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                  nullptr, static_cast<DWORD>(os_error), 0, text,
+                                  sizeof text / sizeof text[0], nullptr);
+  while (length > 0 && (text[length - 1] == L'\r' || text[length - 1] == L'\n')) --length;
+  const auto utf8 =
+      Utf8FromUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(text), length));
+  if (length == 0 || !utf8) return "error " + std::to_string(os_error);
+  return *utf8;
 }
 
 }  // namespace platform

@@ -103,4 +103,15 @@ std::u16string Utf16FromUtf8(std::string_view text) {
   return out;
 }
 
+std::optional<char32_t> NextCharacter(std::string_view text, std::size_t& at) {
+  std::size_t length = 1;
+  const std::uint32_t code = DecodeUtf8(text, at, length);
+  if (code == 0 && text[at] != '\0') {
+    ++at;
+    return std::nullopt;
+  }
+  at += length;
+  return static_cast<char32_t>(code);
+}
+
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,5 +18,10 @@ std::optional<std::string> Utf8FromUtf16(std::u16string_view text);
 // overlong or cut-off sequence, a surrogate's or a code above U+10FFFF) becomes
 // U+FFFD, as a reader that shows the text shows it.
 std::u16string Utf16FromUtf8(std::string_view text);
+
+// The character whose UTF-8 sequence begins at `at`, and `at` moved past it. Nothing
+// for a byte that begins no valid sequence, by the same rule as Utf16FromUtf8, and
+// `at` moved past that byte alone, so a reader can go on.
+std::optional<char32_t> NextCharacter(std::string_view text, std::size_t& at);
 
 }  // namespace platform

@@ -88,6 +88,53 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--event", "Club"}, "--event is for --format pgn only"},
         Refused{{"--format", "pgn", "--event", "a\tb"},
                 "--event takes a name without control characters, not control characters"},
+        // A name goes into a PGN tag and onto terminals: no C1 control (NEL, CSI), no
+        // bidirectional control and no line or paragraph separator either.
+        Refused{{"--format", "pgn", "--event",
+                 "a\xC2\x85"
+                 "b"},
+                "--event takes a name without control characters, not control characters"},
+        Refused{{"--format", "pgn", "--event",
+                 "\xC2\x9B"
+                 "31mred"},
+                "--event takes a name without control characters, not control characters"},
+        Refused{{"--format", "pgn", "--event",
+                 "Open \xE2\x80\xAE"
+                 "nepO"},
+                "--event takes a name without control characters, not control characters"},
+        Refused{{"--format", "pgn", "--event",
+                 "\xD8\x9C"
+                 "a"},
+                "--event takes a name without control characters, not control characters"},
+        Refused{{"--format", "pgn", "--event", "a\xE2\x81\xA9"},
+                "--event takes a name without control characters, not control characters"},
+        Refused{{"--format", "pgn", "--event", "line\xE2\x80\xA8two"},
+                "--event takes a name without control characters, not control characters"},
+        // PGN's 255 for a tag's string, counted in bytes: 128 two-byte letters are 256.
+        Refused{{"--format", "pgn", "--event", std::string(256, 'x')},
+                "--event takes a name of at most 255 bytes of UTF-8, not 256"},
+        Refused{{"--format", "pgn",
+                 "--event=" +
+                     [] {
+                       std::string e;
+                       for (int i = 0; i < 128; ++i) e += "\xC3\xA9";
+                       return e;
+                     }()},
+                "--event takes a name of at most 255 bytes of UTF-8, not 256"},
+        // Bytes that are no UTF-8 are no Unicode text, as Windows refuses an unpaired
+        // surrogate, whichever word holds them and before any option is read.
+        Refused{{"--format", "pgn", "--event",
+                 "a\xFF"
+                 "b"},
+                "argument 4 is no Unicode text: it holds a byte that is no UTF-8"},
+        Refused{{"--format", "pgn", "--event", "\xC0\xAF"},
+                "argument 4 is no Unicode text: it holds a byte that is no UTF-8"},
+        Refused{{"--cou", "\xE9t\xE9"},
+                "argument 2 is no Unicode text: it holds a byte that is no UTF-8"},
+        Refused{{"--format", "pgn", "--event", "a\xED\xA0\x80"},
+                "argument 4 is no Unicode text: it holds an unpaired surrogate"},
+        Refused{{"--event", "\xED\xA0\xBD\xED\xB8\x80"},
+                "argument 2 is no Unicode text: it holds a byte that is no UTF-8"},
         Refused{{"--shredder", "--format", "number"},
                 "--shredder is for --format fen, epd or pgn only"},
         Refused{{"--number", "312", "--format", "svg", "--shredder"},
@@ -99,6 +146,33 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--distinct", "-n", "960", "--exclude", "518"},
                 "--count with --distinct takes a whole number from 1 to 959 (the positions not "
                 "excluded), not '960'"}));
+
+// A message quotes a word with its controls escaped, so it stays two lines and no
+// terminal takes a word for an order: a title escape, a line break, a carriage return,
+// a C1 CSI, a change of direction.
+INSTANTIATE_TEST_SUITE_P(
+    Escaped, RefusedCommandLines,
+    testing::Values(
+        Refused{{"--count", "\x1B]0;title\x07"},
+                "--count takes a whole number from 1 to 4294967295, not '\\x1b]0;title\\x07'"},
+        Refused{{"--count", "1\n2"},
+                "--count takes a whole number from 1 to 4294967295, not '1\\n2'"},
+        Refused{{"-f", "pgn\r"},
+                "-f takes number, arrangement, fen, epd, pgn, listing, diagram or svg, not "
+                "'pgn\\r'"},
+        Refused{{"--number", "\t5,\x01"},
+                "--number takes position numbers from 0 to 959, separated by commas, not "
+                "'\\t5,\\x01'"},
+        Refused{{"5\xC2\x9B"}, "unexpected argument '5\\u009b': the program takes options only"},
+        Refused{{"--", "\n"}, "unexpected argument '\\n': the program takes options only"},
+        Refused{{"--cou\xE2\x80\xAE"
+                 "nt"},
+                "unknown option '--cou\\u202ent'"},
+        Refused{{"-\x1B"}, "unknown option '-\\x1b'"},
+        // A short option's letter is a whole character, however many bytes it takes.
+        Refused{{"-\xC3\xA9"
+                 "5"},
+                "unknown option '-\xC3\xA9'"}));
 
 TEST(RefusedCommandLines, ExcludingAllPositionsIsRefused) {
   std::string all;
@@ -142,5 +216,43 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{{"-s7", "-n3", "-farrangement"}, "BNQRKNRB\nBBNRKQNR\nRNQKNBBR\n"},
         Accepted{{"--seed=7", "--count=3", "--format", "arrangement"},
                  "BNQRKNRB\nBBNRKQNR\nRNQKNBBR\n"}));
+
+// A name at the edges of the rules goes into the Event tag as given, one byte or one
+// control further is refused: 255 bytes however many characters they are; the
+// no-break space just above the C1 controls, and the joiners that scripts need, are no
+// controls.
+TEST(EventNames, AtTheEdgesOfTheRulesGoIntoTheEventTagAsGiven) {
+  std::string japanese;
+  for (int i = 0; i < 85; ++i) japanese += "\xE6\x9D\xB1";  // 255 bytes
+  const struct {
+    std::string event;
+    bool taken;
+  } names[] = {
+      {std::string(255, 'x'), true},
+      {std::string(256, 'x'), false},
+      {japanese, true},
+      {japanese + "x", false},
+      {"a\xC2\xA0"
+       "b",
+       true},
+      {"a\xC2\x9F"
+       "b",
+       false},
+      {"\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A \xE2\x80\x8D\xE2\x80\x8C", true},
+      {"\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A \xE2\x80\x8F", false},
+  };
+  for (const auto& name : names) {
+    SCOPED_TRACE(name.event);
+    const auto ran = RunPositions({"--number", "518", "-f", "pgn", "--event", name.event});
+    if (name.taken) {
+      EXPECT_EQ(positions_test::Lines(ran.out).at(0), "[Event \"" + name.event + "\"]");
+      EXPECT_EQ(ran.err, "");
+      EXPECT_EQ(ran.code, 0);
+    } else {
+      EXPECT_EQ(ran.out, "");
+      EXPECT_EQ(ran.code, 2);
+    }
+  }
+}
 
 }  // namespace

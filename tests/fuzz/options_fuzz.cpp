@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "console/argument_text.h"
 #include "console/options.h"
 #include "console/output.h"
 #include "console/run.h"
+#include "platform/os/unicode.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ void Require(bool holds) {
 }
 
 // What an accepted command line promises: numbers in range, at least one position
-// left, --distinct never asked for more than are left.
+// left, --distinct never asked for more than are left, a name PGN and terminals take.
 void CheckAccepted(const positions::Options& options) {
   if (options.help || options.version) return;
   for (const int n : options.numbers) Require(n >= 0 && n < 960);
@@ -41,8 +43,11 @@ void CheckAccepted(const positions::Options& options) {
   if (options.source != positions::Source::Random) {
     Require(!options.seed && !options.print_seed && !options.distinct);
   }
-  for (const char c : options.event)
-    Require(static_cast<unsigned char>(c) >= 32 && static_cast<unsigned char>(c) != 127);
+  // The name is Unicode text of at most PGN's 255 bytes, and no control among it.
+  Require(positions::WhyNoUnicodeText(options.event) == nullptr);
+  Require(options.event.size() <= 255);
+  for (std::size_t at = 0; at < options.event.size();)
+    Require(!positions::IsControlCharacter(platform::NextCharacter(options.event, at).value()));
 }
 
 // Few enough records to write for each input: a fuzzer runs thousands a second.

@@ -15,6 +15,7 @@
 #include "platform/kit/picture.h"
 #include "platform/kit/win32/system_error.h"
 #include "platform/kit/win32/widgets.h"
+#include "platform/os/unicode.h"
 #include "win32_helpers.h"
 #include "window/frm_main.h"
 #include "window_fixture.h"
@@ -183,12 +184,14 @@ HWND WINAPI RefusingCreateWindow(DWORD ex_style, LPCSTR class_name, LPCSTR capti
       ex_style, class_name, caption, style, x, y, width, height, parent, menu, instance, parameter);
 }
 
-// The system's text for an error, with the line end it puts after it taken off.
+// The system's text for an error as UTF-8, with the line end it puts after it taken
+// off: the program's text is UTF-8 in every language, which the ANSI code page is not.
 std::string SystemText(DWORD error) {
-  char text[512] = {};
-  FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
-                 text, sizeof text, nullptr);
-  std::string message = text;
+  wchar_t text[512] = {};
+  const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                      nullptr, error, 0, text, 512, nullptr);
+  std::string message =
+      platform::Utf8FromUtf16(std::u16string(text, text + length)).value_or("<no Unicode text>");
   while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) message.pop_back();
   return message;
 }

@@ -19,6 +19,7 @@
 //                              block holds
 //   wine_helper clipseq        print the clipboard's sequence number
 //   wine_helper boxtext TITLE  print the text of the message box with that title
+//   wine_helper boxtextw TITLE the same text as UTF-16, four hex digits a unit
 //   wine_helper controls TITLE every shown window whose title starts with TITLE and its
 //                              shown controls, one a line: "window TITLE", or
 //                              "control CLASS STATE TEXT" with
@@ -187,6 +188,18 @@ int BoxText(const char* title) {
   return 0;
 }
 
+// The same text as the box's own UTF-16, four hex digits a unit: the ANSI code page of
+// GetDlgItemTextA cannot hold every character a box can show.
+int BoxTextWide(const char* title) {
+  HWND box = FindWindowA(nullptr, title);
+  if (box == nullptr) return 1;
+  wchar_t text[1024] = {};
+  GetDlgItemTextW(box, 0xFFFF, text, sizeof text / sizeof text[0]);
+  for (const wchar_t* c = text; *c != L'\0'; ++c) std::printf("%04X", static_cast<unsigned>(*c));
+  std::printf("\n");
+  return 0;
+}
+
 // An installer's wizard and its message boxes share the start of their title, and the
 // wizard's pages are dialogs inside it: a test tells them apart by what they show.
 struct ControlsOf {
@@ -350,6 +363,7 @@ int main(int argc, char** argv) {
   if (verb == "clipsetw" && argc > 2) return SetClipboardWide(argv[2]);
   if (verb == "clipdata" && argc > 2) return ReadClipboardFormat(argv[2]);
   if (verb == "boxtext" && argc > 2) return BoxText(argv[2]);
+  if (verb == "boxtextw" && argc > 2) return BoxTextWide(argv[2]);
   if (verb == "controls" && argc > 2) return Controls(argv[2]);
   if (verb == "filehold" && argc > 4) return HoldFile(argv[2], argv[3], argv[4]);
   if (verb == "clipseq") {

@@ -119,6 +119,50 @@ TEST_F(PositionsExe, UnicodeWordsGiveTheLinuxBuildsResultByteForByte) {
             "'\xEF\xBC\x95'\r\nTry 'quorvale-positions --help'.\r\n");
 }
 
+// Text that no name may hold, or a word's controls in a message, are refused alike on
+// both systems with the same words: a C1 control, a change of direction, a name over
+// PGN's 255 bytes; a word quoted with its controls escaped, never raw.
+TEST_F(PositionsExe, ControlsAreRefusedAndEscapedAsOnLinux) {
+  const std::string event =
+      "--event takes a name without control characters, not control "
+      "characters";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string line;
+  } refusals[] = {
+      {{"--number", "1", "-f", "pgn", "--event",
+        "a\xC2\x9B"
+        "31mb"},
+       event},
+      {{"--number", "1", "-f", "pgn", "--event",
+        "\xE2\x80\xAE"
+        "abc"},
+       event},
+      {{"--number", "1", "-f", "pgn", "--event", std::string(256, 'x')},
+       "--event takes a name of at most 255 bytes of UTF-8, not 256"},
+      {{"--count", "\x1B]0;title\x07"},
+       "--count takes a whole number from 1 to 4294967295, not '\\x1b]0;title\\x07'"},
+      {{"-n", "1\n2"}, "-n takes a whole number from 1 to 4294967295, not '1\\n2'"},
+      {{"--for\xC2\x85mat", "fen"}, "unknown option '--for\\u0085mat'"},
+  };
+  for (const auto& refusal : refusals) {
+    SCOPED_TRACE(refusal.line);
+    const std::string err =
+        "quorvale-positions: " + refusal.line + "\nTry 'quorvale-positions --help'.\n";
+    std::vector<std::u16string> words;
+    for (const std::string& word : refusal.arguments)
+      words.push_back(platform::Utf16FromUtf8(word));
+    const Ran windows = WindowsWide(prefix_, words);
+    EXPECT_EQ(windows.code, 2);
+    EXPECT_EQ(windows.out, "");
+    EXPECT_EQ(windows.err, CrLf(err));
+    const Ran linux_ran = positions_test::RunThroughSh(
+        {Required("QUORVALE_WINDOWS_BUILD") + "/tests/quorvale-positions"}, refusal.arguments);
+    EXPECT_EQ(linux_ran.code, 2);
+    EXPECT_EQ(linux_ran.err, err);
+  }
+}
+
 // Onto a console the text goes as characters, not as bytes in the console's code
 // page: here Wine's console on a UTF-8 terminal that `script` gives it, its output
 // code page set to 437 as a Western console's is. The terminal then shows the same
@@ -143,7 +187,8 @@ TEST_F(PositionsExe, OntoAConsoleTheTextShowsAsCharacters) {
   EXPECT_NE(refused.find("not '\xEF\xBC\x95'"), std::string::npos) << refused;
 }
 
-// An unpaired surrogate can only come from Windows: no Unicode text, a usage error.
+// An unpaired surrogate is no Unicode text, a usage error; Linux says the same of the
+// bytes that carry one (ED A0 80, as WTF-8 writes U+D800).
 TEST_F(PositionsExe, AnUnpairedSurrogateIsAUsageError) {
   const Ran ran = WindowsWide(prefix_, {u"--number", u"1", u"--event", u"a\xD800"});
   EXPECT_EQ(ran.code, 2);
@@ -151,6 +196,11 @@ TEST_F(PositionsExe, AnUnpairedSurrogateIsAUsageError) {
   EXPECT_EQ(ran.err,
             "quorvale-positions: argument 4 is no Unicode text: it holds an unpaired surrogate\r\n"
             "Try 'quorvale-positions --help'.\r\n");
+  const Ran linux_ran = positions_test::RunThroughSh(
+      {Required("QUORVALE_WINDOWS_BUILD") + "/tests/quorvale-positions"},
+      {"--number", "1", "--event", "a\xED\xA0\x80"});
+  EXPECT_EQ(linux_ran.code, 2);
+  EXPECT_EQ(CrLf(linux_ran.err), ran.err);
 }
 
 // --print-seed with standard error failing: exit 1 and no positions, as on Linux.
@@ -176,6 +226,50 @@ TEST_F(PositionsExe, AReaderThatGoesAwayIsNoWriteErrorButAFullDiskIs) {
   const Ran full = Windows({"-n", "5"}, ">/dev/full");
   EXPECT_EQ(full.code, 1);
   EXPECT_EQ(full.err.rfind("quorvale-positions: write error: ", 0), 0u) << full.err;
+}
+
+// A write error's reason is the system's words in the user's language, and they reach
+// a file as UTF-8 and a console as characters, as every other text: Wine speaks German
+// or Russian in a Unix locale of that language (made by tools/wine-suites), and its
+// ANSI code page (1252, 1251) is then no UTF-8. A full disk is "Datenträger voll." or
+// "Диск полностью заполнен."
+TEST_F(PositionsExe, AWriteErrorSaysWhyInTheSystemsLanguageAsUtf8) {
+  const std::string locales = Required("QUORVALE_WINE_LOCALES");
+  ASSERT_FALSE(locales.empty()) << "tools/wine-suites makes the locales";
+  const struct {
+    const char* locale;
+    const char* cause;  // a word of the system's reason in that language
+  } languages[] = {{"de_DE.UTF-8", "Datentr\xC3\xA4ger"},
+                   {"ru_RU.UTF-8", "\xD0\x94\xD0\xB8\xD1\x81\xD0\xBA"}};
+  const std::string prefix = "quorvale-positions: write error: ";
+  for (const auto& language : languages) {
+    SCOPED_TRACE(language.locale);
+    const std::vector<std::string> in_locale = {"LOCPATH=" + locales,
+                                                std::string("LC_ALL=") + language.locale};
+    std::vector<std::string> program = {"env"};
+    program.insert(program.end(), in_locale.begin(), in_locale.end());
+    const auto wine =
+        prefix_.InPrefix("wine", {Required("QUORVALE_WINDOWS_BUILD") + "/quorvale-positions.exe"});
+    program.insert(program.end(), wine.begin(), wine.end());
+    const Ran full = positions_test::RunThroughSh(program, {"-n", "5"}, ">/dev/full");
+    EXPECT_EQ(full.code, 1);
+    EXPECT_EQ(full.err.rfind(prefix, 0), 0u) << full.err;
+    EXPECT_NE(full.err.find(language.cause), std::string::npos) << full.err;
+    EXPECT_EQ(platform::Utf8FromUtf16(platform::Utf16FromUtf8(full.err)), full.err);
+    EXPECT_TRUE(full.err.ends_with(".\r\n")) << full.err;
+
+    // Onto a console, on a terminal of that locale whose console code page is 437.
+    const std::string command = "wine '" + WinePrefix::HelperExe() +
+                                "' launchcp 437 'Z:" + Required("QUORVALE_WINDOWS_BUILD") +
+                                "/quorvale-positions.exe' " + wine::HexUnits(u"\"-n\" \"5\"") +
+                                " >/dev/full";
+    std::vector<std::string> terminal = in_locale;
+    terminal.insert(terminal.end(), {"script", "-qec", command, "/dev/null"});
+    const std::string shown = e2e::Output(prefix_.InPrefix("env", terminal), nullptr, true);
+    EXPECT_NE(shown.find(prefix), std::string::npos) << shown;
+    EXPECT_NE(shown.find(language.cause), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("\xEF\xBF\xBD"), std::string::npos) << shown;
+  }
 }
 
 }  // namespace

@@ -280,4 +280,41 @@ TEST_F(WineTest, AControlTheSystemDoesNotMakeEndsInTheErrorBox) {
   EXPECT_EQ(e2e::WaitExit(hook, 30s), 0);
 }
 
+// The box speaks the system's language with every character it has, whatever the ANSI
+// code page holds: in German Wine (code page 1252) the reason is German and the
+// module's name keeps its Japanese letters, which the code page has not.
+TEST_F(WineTest, TheErrorBoxShowsTheSystemsWordsAndTheModulesNameInUnicode) {
+  const std::string locales = Required("QUORVALE_WINE_LOCALES");
+  ASSERT_FALSE(locales.empty()) << "tools/wine-suites makes the locales";
+  WinePrefix wine;
+  const std::string name = "quorvale-\xE6\x9D\xB1\xE4\xBA\xAC.exe";  // Tokyo
+  fs::copy_file(WinePrefix::Exe(), wine.dir() / name);
+  const fs::path release = wine.dir() / "release";
+  int output = -1;
+  const pid_t hook = wine.StartHelper(
+      {"refuse", "Z:" + Required("QUORVALE_WINDOWS_BUILD") + "/tests/quorvale_refuse_hook.dll",
+       "Z:" + release.string()},
+      &output);
+  const bool hooked = e2e::WaitForLine(output, "hooked", 60s);
+  close(output);
+  ASSERT_TRUE(hooked) << "the helper did not install its hook";
+
+  const pid_t pid =
+      wine.StartExe((wine.dir() / name).string(), {},
+                    {"QUORVALE_REFUSE_CLASS=Edit", "LOCPATH=" + locales, "LC_ALL=de_DE.UTF-8"});
+  const std::string box = e2e::WaitForWindow("Application Error", 90s);
+  EXPECT_FALSE(box.empty()) << "no error box";
+  if (!box.empty()) {
+    const std::string text = wine.BoxTextUtf8("Application Error");
+    EXPECT_TRUE(std::regex_match(
+        text, std::regex("Exception EOSError in module " + name +
+                         " at [0-9A-F]{8}\\.\r\nNicht gen\xC3\xBCgend Arbeitsspeicher\\.\r\n")))
+        << text;
+    e2e::PressKey(box, "Return");
+  }
+  EXPECT_EQ(e2e::WaitExit(pid, 30s), 1);
+  WriteFileBytes(release, "");
+  EXPECT_EQ(e2e::WaitExit(hook, 30s), 0);
+}
+
 }  // namespace

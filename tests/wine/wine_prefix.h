@@ -156,6 +156,15 @@ class WinePrefix {
   }
 
   std::string BoxText(const std::string& title) { return FromHex(Helper({"boxtext", title})); }
+  // The box's text as UTF-8, from its UTF-16: every character it shows, whatever the
+  // prefix's ANSI code page; a marker in <> when that is no Unicode text.
+  std::string BoxTextUtf8(const std::string& title) {
+    const std::string hex = Helper({"boxtextw", title});
+    std::u16string units;
+    for (std::size_t i = 0; i + 3 < hex.size(); i += 4)
+      units += static_cast<char16_t>(std::stoi(hex.substr(i, 4), nullptr, 16));
+    return platform::Utf8FromUtf16(units).value_or("<no Unicode text>");
+  }
 
   // Waits for the program's message box titled `title`, answers it with Return and
   // returns its text once it has gone; a marker in <> when none came or it stayed.

@@ -10,6 +10,7 @@
 #include "platform/kit/desktop.h"
 #include "platform/kit/win32/clipboard.h"
 #include "platform/os/exception.h"
+#include "platform/os/unicode.h"
 
 namespace platform {
 namespace {
@@ -78,9 +79,15 @@ void OpenInBrowser(const std::string& url) {
   if (!started) throw Exception("Cannot open the web browser");
 }
 
+// The text is UTF-8 (the system's own words for an error among it, in the user's
+// language), which MessageBoxA would read in the ANSI code page.
 bool ShowErrorBox(const std::string& title, const std::string& text) {
+  const std::u16string wide_text = Utf16FromUtf8(text);
+  const std::u16string wide_title = Utf16FromUtf8(title);
   // 0 when the box could not be made; Wine without a display also gives -1.
-  return MessageBoxA(nullptr, text.c_str(), title.c_str(), MB_TASKMODAL | MB_ICONSTOP | MB_OK) > 0;
+  return MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(wide_text.c_str()),
+                     reinterpret_cast<const wchar_t*>(wide_title.c_str()),
+                     MB_TASKMODAL | MB_ICONSTOP | MB_OK) > 0;
 }
 
 void LoadFontFile(const std::string& path) {
