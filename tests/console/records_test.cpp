@@ -233,7 +233,7 @@ TEST(HelpAndVersion, ExitZeroOnStandardOutput) {
   EXPECT_EQ(help.out.rfind("Usage: quorvale-positions [OPTION]...\n", 0), 0u);
   for (const char* option :
        {"--count", "--number", "--all", "--seed", "--print-seed", "--distinct", "--exclude",
-        "--format", "--shredder", "--event", "--help", "--version"})
+        "--format", "--shredder", "--event", "--statement", "--reveal", "--help", "--version"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   EXPECT_EQ(RunPositions({"-h"}).out, help.out);
   const auto version = RunPositions({"--version"});
@@ -267,7 +267,7 @@ TEST(HelpAndVersion, TheOptionsDescriptionsStartInOneColumn) {
     if (gap == std::string::npos) continue;  // the description on the next line
     EXPECT_EQ(line.find_first_not_of(' ', gap), kColumn) << line;
   }
-  EXPECT_EQ(options, 12);
+  EXPECT_EQ(options, 14);
 }
 
 }  // namespace
