@@ -220,7 +220,8 @@ void CheckCombinations(const Options& options, const std::vector<Id>& given) {
     for (const auto& [id, name] :
          {std::pair(Id::Count, "--count"), std::pair(Id::Seed, "--seed"),
           std::pair(Id::PrintSeed, "--print-seed"), std::pair(Id::Distinct, "--distinct")})
-      if (has(id))
+      // A draw's --all is a random order, whose statement --print-seed writes.
+      if (has(id) && !(id == Id::PrintSeed && has(Id::All) && has(Id::Statement)))
         Refuse(std::string(chooser) + " cannot be combined with " + name +
                ", which is for random positions");
   }

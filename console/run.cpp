@@ -128,7 +128,7 @@ int Run(const std::vector<std::string>& arguments, Sink& out, Sink& err) {
   } catch (const UsageError& refused) {
     return Refuse(refused.what(), err);
   }
-  if (options.statement) {
+  if (options.statement && !options.help && !options.version) {
     try {
       options.statement_sha256 = StatementSha256(*options.statement);
     } catch (const UsageError& refused) {

@@ -197,6 +197,12 @@ TEST(Draw, AStatementAloneWritesItsHashAndPrintSeedWritesItBeforeTheDraw) {
   EXPECT_EQ(ran.code, 0);
   EXPECT_EQ(ran.err, "statement " + hash + "\n");
   EXPECT_EQ(ran.out, Out({"--statement", kExample, "--reveal", "v", "-f", "number"}));
+  const auto all =
+      RunPositions({"--statement", kExample, "--reveal", "v", "--all", "--print-seed"});
+  EXPECT_EQ(all.code, 0);
+  EXPECT_EQ(all.err, "statement " + hash + "\n");
+  // Help is help, whatever else the line holds, and reads no file.
+  EXPECT_EQ(Out({"--statement", "/nonexistent/statement.txt", "--help"}), Out({"--help"}));
 }
 
 struct BadDraw {

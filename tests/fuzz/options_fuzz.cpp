@@ -41,7 +41,8 @@ void CheckAccepted(const positions::Options& options) {
   Require(options.count >= 1);
   if (options.distinct) Require(options.count <= static_cast<std::uint32_t>(left));
   if (options.source != positions::Source::Random) {
-    Require(!options.seed && !options.print_seed && !options.distinct);
+    Require(!options.seed && !options.distinct);
+    Require(!options.print_seed || (options.source == positions::Source::All && options.statement));
   }
   // The name is Unicode text of at most PGN's 255 bytes, and no control among it.
   Require(positions::WhyNoUnicodeText(options.event) == nullptr);
