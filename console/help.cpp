@@ -27,12 +27,21 @@ Which positions (random ones unless told):
       --all            all )" +
     kCount + R"(, in number order
   -s, --seed S         start the random source at S (0 to 4294967295): the same
-                       seed gives the same positions everywhere
+                       seed gives the same positions everywhere (but a seed
+                       can be picked to suit); by default the system's source
       --print-seed     write "seed S" on standard error first, to repeat the run
+                       (with --statement "statement SHA256")
       --distinct       no position twice
       --exclude N[,M...]
                        never these numbers (random positions and --all)
---number and --all take none of --count, --seed, --print-seed, --distinct.
+      --statement FILE
+                       a public draw: the file published before it; alone,
+                       write its SHA-256, to publish beside it
+      --reveal VALUE   the public value the statement names, as published
+                       (without spaces around it): with --statement it draws
+                       the positions, which anyone can check (see the README)
+--number and --all take none of --count, --seed, --print-seed, --distinct;
+--statement and --reveal take neither --seed nor --number.
 
 How each is written:
   -f, --format F       one of
@@ -57,6 +66,8 @@ Options take their value as --count 5, --count=5, -n 5 or -n5; -- ends them.
 Examples:
   quorvale-positions --count 9 --distinct --exclude 518 --seed 20261222 \
       --format pgn --event "Club championship"   # nine rounds, fixed in advance
+  quorvale-positions --statement draw.txt --reveal "$VALUE" --count 9 \
+      --distinct --exclude 518 --format pgn      # a draw anyone can check
   quorvale-positions --all --format epd > chess960.epd   # a book for engines
   quorvale-positions --number 312 --format diagram       # one position printed
   quorvale-positions --count 9 --distinct --format svg > rounds.svg  # a sheet

@@ -23,6 +23,8 @@ enum class Id {
   Format,
   Shredder,
   Event,
+  Statement,
+  Reveal,
   Help,
   Version
 };
@@ -46,7 +48,7 @@ constexpr const char* kFormats = "number, arrangement, fen, epd, pgn, listing, d
 // counts characters, or bytes in a buffer of its own, takes it either way.
 constexpr std::size_t kLongestEvent = 255;
 
-const std::array<KnownOption, 12> kKnownOptions = {{
+const std::array<KnownOption, 14> kKnownOptions = {{
     {Id::Count, "count", 'n', kWholeFrom1},
     {Id::Number, "number", 0, kNumbers.c_str()},
     {Id::All, "all", 0, nullptr},
@@ -57,6 +59,8 @@ const std::array<KnownOption, 12> kKnownOptions = {{
     {Id::Format, "format", 'f', kFormats},
     {Id::Shredder, "shredder", 0, nullptr},
     {Id::Event, "event", 0, "a name without control characters"},
+    {Id::Statement, "statement", 0, "the name of the file published before the draw"},
+    {Id::Reveal, "reveal", 0, "the public value as published, without control characters"},
     {Id::Help, "help", 'h', nullptr},
     {Id::Version, "version", 0, nullptr},
 }};
@@ -88,6 +92,28 @@ std::vector<int> NumberList(std::string_view text, const std::string& option) {
     if (comma == std::string_view::npos) return numbers;
     start = comma + 1;
   }
+}
+
+// A text that reaches a PGN tag as it is: Unicode text (ParseOptions checked it before
+// any option was read), no control characters, at most PGN's limit.
+void CheckTagText(const KnownOption& known, const std::string& option, std::string_view value) {
+  for (std::size_t at = 0; at < value.size();) {
+    const auto code = platform::NextCharacter(value, at);
+    if (!code || IsControlCharacter(*code))
+      Refuse(option + " takes " + known.value + ", not control characters");
+  }
+  if (value.size() > kLongestEvent)
+    Refuse(option + " takes a name of at most " + std::to_string(kLongestEvent) +
+           " bytes of UTF-8, not " + std::to_string(value.size()));
+}
+
+// The reveal without the spaces around it: a value copied from a web page or typed
+// after a prompt often brings one, and the recipe's reader cannot see it. Spaces inside
+// stay, and no other character is taken off.
+std::string_view WithoutSurroundingSpaces(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // Reads one option's value into the options; `option` is the option as written.
@@ -123,17 +149,22 @@ void Take(Options& options, const KnownOption& known, const std::string& option,
       break;
     }
     case Id::Event:
-      // Every word is Unicode text by now (ParseOptions), so no character is unread.
-      for (std::size_t at = 0; at < value.size();) {
-        const auto code = platform::NextCharacter(value, at);
-        if (!code || IsControlCharacter(*code))
-          Refuse(option + " takes " + known.value + ", not control characters");
-      }
-      if (value.size() > kLongestEvent)
-        Refuse(option + " takes a name of at most " + std::to_string(kLongestEvent) +
-               " bytes of UTF-8, not " + std::to_string(value.size()));
+      CheckTagText(known, option, value);
       options.event = std::string(value);
       break;
+    case Id::Statement:
+      if (value.empty()) bad();
+      options.statement = std::string(value);
+      break;
+    case Id::Reveal: {
+      const std::string_view reveal = WithoutSurroundingSpaces(value);
+      if (reveal.empty())
+        Refuse(option + " takes the public value as published, not " +
+               (value.empty() ? "an empty text" : "spaces only"));
+      CheckTagText(known, option, reveal);
+      options.reveal = std::string(reveal);
+      break;
+    }
     case Id::All:
       options.source = Source::All;
       break;
@@ -155,16 +186,42 @@ void Take(Options& options, const KnownOption& known, const std::string& option,
   }
 }
 
+const char* OptionName(Id id) {
+  for (const KnownOption& known : kKnownOptions)
+    if (known.id == id) return known.name;
+  return "";
+}
+
 // The rules between options, once all are read.
 void CheckCombinations(const Options& options, const std::vector<Id>& given) {
   const auto has = [&](Id id) { return std::find(given.begin(), given.end(), id) != given.end(); };
   if (has(Id::Number) && has(Id::All)) Refuse("--number and --all cannot be combined");
+  for (const auto& [id, name] :
+       {std::pair(Id::Statement, "--statement"), std::pair(Id::Reveal, "--reveal")}) {
+    if (!has(id)) continue;
+    if (has(Id::Seed))
+      Refuse(std::string(name) +
+             " cannot be combined with --seed: the statement and the reveal choose the positions");
+    if (has(Id::Number))
+      Refuse(std::string(name) +
+             " cannot be combined with --number, which chooses no positions at random");
+  }
+  if (has(Id::Reveal) && !has(Id::Statement))
+    Refuse("--reveal needs --statement, the text published before the draw");
+  if (has(Id::Statement) && !has(Id::Reveal)) {
+    // Before the draw the statement's hash is all there is to write.
+    for (const Id id : given)
+      if (id != Id::Statement)
+        Refuse("--statement without --reveal writes the statement's SHA-256 only; " +
+               std::string("--") + OptionName(id) + " is for the positions of the draw");
+  }
   if (has(Id::Number) || has(Id::All)) {
     const char* chooser = has(Id::Number) ? "--number" : "--all";
     for (const auto& [id, name] :
          {std::pair(Id::Count, "--count"), std::pair(Id::Seed, "--seed"),
           std::pair(Id::PrintSeed, "--print-seed"), std::pair(Id::Distinct, "--distinct")})
-      if (has(id))
+      // A draw's --all is a random order, whose statement --print-seed writes.
+      if (has(id) && !(id == Id::PrintSeed && has(Id::All) && has(Id::Statement)))
         Refuse(std::string(chooser) + " cannot be combined with " + name +
                ", which is for random positions");
   }

@@ -22,8 +22,11 @@ enum class Source { Random, Numbers, All };
 struct Options {
   Source source = Source::Random;
   std::uint32_t count = 1;
-  std::vector<int> numbers;           // --number, in the order given
-  std::optional<std::uint32_t> seed;  // --seed; the clock's when unset
+  std::vector<int> numbers;              // --number, in the order given
+  std::optional<std::uint32_t> seed;     // --seed; the system's random source's when unset
+  std::optional<std::string> statement;  // --statement's file name
+  std::optional<std::string> reveal;     // --reveal, without its surrounding spaces
+  std::string statement_sha256;          // of the statement's bytes, once Run has read them
   bool print_seed = false;
   bool distinct = false;
   std::vector<bool> excluded = std::vector<bool>(Generate::kArrangementCount);  // by number

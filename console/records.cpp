@@ -51,6 +51,12 @@ void AppendShort(std::string& out, std::string_view record) {
   out.resize(at + record.size());
 }
 
+// How the games were drawn, when a statement and a reveal drew them.
+Generate::MoreTags DrawTags(const Options& options) {
+  if (!options.reveal) return {};
+  return {{"DrawStatementSHA256", options.statement_sha256}, {"DrawReveal", *options.reveal}};
+}
+
 // A game's lines up to its Round tag's value: the same for every game of the run.
 std::string PgnHead(const Options& options) {
   std::string head;
@@ -106,8 +112,8 @@ std::string RecordWriter::Make() const {
     case Format::Pgn: {
       // What follows the round's number: the rest of the Round tag and of the game,
       // which ends, the last too, with an empty line.
-      const LineList game =
-          Generate::StartPgn(arrangement, {options_.event, ""}, options_.castling);
+      const LineList game = Generate::StartPgn(arrangement, {options_.event, ""}, options_.castling,
+                                               DrawTags(options_));
       auto line = game.begin();
       while (line != game.end() && !line->starts_with(kRoundTag)) ++line;
       if (line == game.end()) break;

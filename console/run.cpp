@@ -6,10 +6,13 @@
 #include "console/help.h"
 #include "console/options.h"
 #include "console/records.h"
+#include "console/statement.h"
 #include "platform/os/line_ends.h"
 #include "platform/os/standard_output.h"
+#include "platform/os/system_random.h"
 #include "position/generate.h"
 #include "position/numbering.h"
+#include "position/public_draw.h"
 #include "position/random.h"
 
 namespace positions {
@@ -36,6 +39,28 @@ void DrawAllowed(const Options& options, std::vector<bool>& barred) {
   }
 }
 
+// The positions of a public draw: candidates of the derivation until one is allowed,
+// as DrawAllowed draws. --all is a random order of every position not excluded.
+int WriteDrawn(const Options& options, RecordWriter& writer, const Output& output, Sink& err) {
+  if (options.print_seed) {
+    const int error = WriteText(err, "statement " + options.statement_sha256 + "\n");
+    if (error != 0) return error;
+  }
+  Generate::PublicDraw draw(options.statement_sha256, options.reveal.value_or(""));
+  const bool distinct = options.distinct || options.source == Source::All;
+  const std::uint64_t count = RecordsToWrite(options);
+  std::vector<bool> barred = options.excluded;
+  for (std::uint64_t i = 0; i < count && output.Error() == 0; ++i) {
+    std::optional<int> number;
+    while (!number || barred[static_cast<std::size_t>(*number)])
+      number = Generate::NumberOfDrawValue(draw.NextValue());
+    if (distinct) barred[static_cast<std::size_t>(*number)] = true;
+    Generate::SetPosition(Generate::ArrangementOfNumber(*number).value());
+    writer.WriteCurrent();
+  }
+  return 0;
+}
+
 // Returns the error of the seed's line: the seed is output the user asked for, and
 // positions that no one can repeat are not written.
 int WritePositions(const Options& options, RecordWriter& writer, const Output& output, Sink& err) {
@@ -59,8 +84,10 @@ int WritePositions(const Options& options, RecordWriter& writer, const Output& o
     case Source::Random: {
       if (options.seed)
         Generate::SetRandomState(*options.seed);
+      else if (const auto seed = platform::SystemRandom32())
+        Generate::SetRandomState(*seed);
       else
-        Generate::SeedFromClock();
+        Generate::SeedFromClock();  // a system without a generator: still a run, repeatable
       if (options.print_seed) {
         const int error = WriteText(err, "seed " + std::to_string(Generate::RandomState()) + "\n");
         if (error != 0) return error;
@@ -101,9 +128,22 @@ int Run(const std::vector<std::string>& arguments, Sink& out, Sink& err) {
   } catch (const UsageError& refused) {
     return Refuse(refused.what(), err);
   }
+  if (options.statement && !options.help && !options.version) {
+    try {
+      options.statement_sha256 = StatementSha256(*options.statement);
+    } catch (const UsageError& refused) {
+      return Refuse(refused.what(), err);
+    }
+  }
   Output output(out);
   if (options.help || options.version) {
     output.Buffer() = platform::SystemLineEnds(options.help ? kHelp : VersionText());
+  } else if (options.statement && !options.reveal) {
+    output.Buffer() = options.statement_sha256 + platform::kLineEnd;
+  } else if (options.statement) {
+    RecordWriter writer(options, output);
+    if (WriteDrawn(options, writer, output, err) != 0) return 1;
+    writer.Finish();
   } else {
     RecordWriter writer(options, output);
     if (WritePositions(options, writer, output, err) != 0) return 1;

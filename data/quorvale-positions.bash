@@ -18,7 +18,11 @@ _quorvale_positions() {
       mapfile -t COMPREPLY < <(compgen -W "$formats" -- "$cur")
       return
       ;;
-    -n | --count | -s | --seed | --number | --exclude | --event)
+    --statement)
+      mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+      return
+      ;;
+    -n | --count | -s | --seed | --number | --exclude | --event | --reveal)
       COMPREPLY=()
       return
       ;;
@@ -34,6 +38,7 @@ _quorvale_positions() {
     return
   fi
   mapfile -t COMPREPLY < <(compgen -W '--count --number --all --seed --print-seed --distinct
-    --exclude --format --shredder --event --help --version -n -s -f -h' -- "$cur")
+    --exclude --format --shredder --event --statement --reveal --help --version -n -s -f -h' \
+    -- "$cur")
 }
 complete -F _quorvale_positions quorvale-positions

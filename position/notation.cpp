@@ -33,8 +33,13 @@ void AppendFourFields(std::string& out, const Arrangement& arrangement, Castling
   *at++ = '-';
 }
 
-std::string Tag(const char* name, std::string_view value) {
-  return std::string("[") + name + " \"" + PgnEscaped(value) + "\"]";
+std::string Tag(std::string_view name, std::string_view value) {
+  std::string tag = "[";
+  tag += name;
+  tag += " \"";
+  tag += PgnEscaped(value);
+  tag += "\"]";
+  return tag;
 }
 
 }  // namespace
@@ -63,19 +68,17 @@ std::string StartEpd(const Arrangement& arrangement, Castling castling) {
   return epd;
 }
 
-LineList StartPgn(const Arrangement& arrangement, const PgnTags& tags, Castling castling) {
-  return {Tag("Event", tags.event),
-          Tag("Site", "?"),
-          Tag("Date", "????.??.??"),
-          Tag("Round", tags.round),
-          Tag("White", "?"),
-          Tag("Black", "?"),
-          Tag("Result", "*"),
-          Tag("Variant", "Chess960"),
-          Tag("SetUp", "1"),
-          Tag("FEN", StartFen(arrangement, castling)),
-          "",
-          "*"};
+LineList StartPgn(const Arrangement& arrangement, const PgnTags& tags, Castling castling,
+                  const MoreTags& more) {
+  LineList game = {Tag("Event", tags.event),  Tag("Site", "?"),
+                   Tag("Date", "????.??.??"), Tag("Round", tags.round),
+                   Tag("White", "?"),         Tag("Black", "?"),
+                   Tag("Result", "*"),        Tag("Variant", "Chess960"),
+                   Tag("SetUp", "1"),         Tag("FEN", StartFen(arrangement, castling))};
+  for (const auto& [name, value] : more) game.push_back(Tag(name, value));
+  game.push_back("");
+  game.push_back("*");
+  return game;
 }
 
 std::string PgnEscaped(std::string_view text) {

@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "position/arrangement.h"
 #include "position/line_list.h"
@@ -34,12 +36,16 @@ struct PgnTags {
   std::string round = "?";
 };
 
+// Tags of a program's own after the ten, as names and values: how a game's position
+// was drawn, for a reader to check. The values are escaped as the Event's is.
+using MoreTags = std::vector<std::pair<std::string, std::string>>;
+
 // One PGN game from the start position with no moves: the ten tags in PGN's order
-// (the seven of the roster, then Variant, SetUp and FEN), an empty line and the
-// movetext "*". The lines carry no line ends; a file of several games puts an empty
-// line after each.
+// (the seven of the roster, then Variant, SetUp and FEN), any more tags, an empty line
+// and the movetext "*". The lines carry no line ends; a file of several games puts an
+// empty line after each.
 LineList StartPgn(const Arrangement& arrangement, const PgnTags& tags,
-                  Castling castling = Castling::KQkq);
+                  Castling castling = Castling::KQkq, const MoreTags& more = {});
 
 // `text` as a PGN string's contents: backslash and double quote escaped.
 std::string PgnEscaped(std::string_view text);

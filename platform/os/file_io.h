@@ -27,4 +27,9 @@ int CreateOrTruncate(const std::string& path, std::intptr_t& handle);
 int WriteAll(std::intptr_t handle, const char* bytes, std::size_t count);
 int CloseHandle(std::intptr_t handle);
 
+// Reads the whole file of that name (UTF-8, as every name in the program) into
+// `bytes`, as they are: a published text is hashed as it was published, whatever its
+// line ends. A folder is refused as the system refuses reading one.
+int ReadWhole(const std::string& path, std::string& bytes);
+
 }  // namespace platform::file_io

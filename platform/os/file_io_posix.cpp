@@ -87,4 +87,21 @@ int CloseHandle(std::intptr_t handle) {
   return ::close(static_cast<int>(handle)) == 0 ? 0 : errno;
 }
 
+int ReadWhole(const std::string& path, std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  bytes.clear();
+  char block[65536];
+  while (true) {
+    const ssize_t got = ::read(fd, block, sizeof block);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      const int error = got < 0 ? errno : 0;
+      ::close(fd);
+      return error;
+    }
+    bytes.append(block, static_cast<std::size_t>(got));
+  }
+}
+
 }  // namespace platform::file_io

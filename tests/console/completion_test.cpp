@@ -66,6 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{"EventEqualsText", {"quorvale-positions", "--event", "=", "Cl"}, {}},
         CompletionCase{"SeedThenWord", {"quorvale-positions", "-s", "1"}, {}},
         CompletionCase{"OptionPrefix", {"quorvale-positions", "--fo"}, {"--format"}},
+        CompletionCase{"DrawOptions", {"quorvale-positions", "--st"}, {"--statement"}},
+        CompletionCase{"RevealEqualsText", {"quorvale-positions", "--reveal", "=", "dr"}, {}},
+        // The statement is a file: its name is completed as the shell's own are.
+        CompletionCase{"StatementFile",
+                       {"quorvale-positions", "--statement", QUORVALE_SOURCE_DIR "/docs/draw-st"},
+                       {QUORVALE_SOURCE_DIR "/docs/draw-statement.txt"}},
         CompletionCase{"OptionAfterAFormat",
                        {"quorvale-positions", "--format", "=", "fen", "--sh"},
                        {"--shredder"}}),

@@ -187,21 +187,48 @@ std::int64_t MillisecondOfDay() {
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() % 86'400'000;
 }
 
-TEST(Selection, PrintSeedReportsTheClockSeedOfTheRunFirstAndRepeatsIt) {
+std::string SeedOf(const positions_test::Ran& ran) {
+  EXPECT_EQ(ran.code, 0);
+  EXPECT_EQ(ran.err.rfind("seed ", 0), 0u) << ran.err;
+  if (ran.err.size() < 6 || ran.err.back() != '\n') return "";
+  return ran.err.substr(5, ran.err.size() - 6);
+}
+
+TEST(Selection, PrintSeedReportsTheSeedOfTheRunFirstAndRepeatsIt) {
+  const auto ran = RunPositions({"--print-seed", "-n", "4", "-f", "fen"});
+  const std::string seed = SeedOf(ran);
+  ASSERT_NE(seed, "");
+  EXPECT_EQ(Out({"--seed", seed, "-n", "4", "-f", "fen"}), ran.out);
+}
+
+// Runs started together by a script, or by two organisers at once, differ; and no seed
+// is the time of day, which one who knows roughly when a run started could try.
+TEST(Selection, RunsStartedTogetherDrawFromTheSystemsSourceNotTheClock) {
+  constexpr int kRuns = 8;
+  TempDir dir;
+  std::string command;
+  for (int i = 0; i < kRuns; ++i)
+    command += positions_test::Quoted(e2e::Binary()) + " --print-seed -f number 2>" +
+               positions_test::Quoted((dir.path() / std::to_string(i)).string()) + " >/dev/null & ";
+  command += "wait";
   std::int64_t before, after;
-  positions_test::Ran ran;
   do {  // a run across midnight has no bracket to check
     before = MillisecondOfDay();
-    ran = RunPositions({"--print-seed", "-n", "4", "-f", "fen"});
+    e2e::Output({"sh", "-c", command});
     after = MillisecondOfDay();
   } while (after < before);
-  ASSERT_EQ(ran.code, 0);
-  ASSERT_EQ(ran.err.rfind("seed ", 0), 0u) << ran.err;
-  ASSERT_EQ(ran.err.back(), '\n');
-  const std::string seed = ran.err.substr(5, ran.err.size() - 6);
-  EXPECT_GE(std::stoll(seed), before);
-  EXPECT_LE(std::stoll(seed), after);
-  EXPECT_EQ(Out({"--seed", seed, "-n", "4", "-f", "fen"}), ran.out);
+  std::set<std::string> seeds;
+  for (int i = 0; i < kRuns; ++i) {
+    positions_test::Ran ran;
+    ran.code = 0;
+    ran.err = ReadFileBytes(dir.path() / std::to_string(i));
+    const std::string seed = SeedOf(ran);
+    ASSERT_NE(seed, "");
+    seeds.insert(seed);
+    const auto value = std::stoll(seed);
+    EXPECT_FALSE(value >= before && value <= after) << "seed " << seed << " is the clock's";
+  }
+  EXPECT_EQ(seeds.size(), static_cast<std::size_t>(kRuns));
 }
 
 TEST(Selection, DistinctNeverRepeatsAndWith960IsAnOrderOfAll) {
@@ -231,7 +258,7 @@ TEST(HelpAndVersion, ExitZeroOnStandardOutput) {
   EXPECT_EQ(help.out.rfind("Usage: quorvale-positions [OPTION]...\n", 0), 0u);
   for (const char* option :
        {"--count", "--number", "--all", "--seed", "--print-seed", "--distinct", "--exclude",
-        "--format", "--shredder", "--event", "--help", "--version"})
+        "--format", "--shredder", "--event", "--statement", "--reveal", "--help", "--version"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   EXPECT_EQ(RunPositions({"-h"}).out, help.out);
   const auto version = RunPositions({"--version"});
@@ -265,7 +292,7 @@ TEST(HelpAndVersion, TheOptionsDescriptionsStartInOneColumn) {
     if (gap == std::string::npos) continue;  // the description on the next line
     EXPECT_EQ(line.find_first_not_of(' ', gap), kColumn) << line;
   }
-  EXPECT_EQ(options, 12);
+  EXPECT_EQ(options, 14);
 }
 
 }  // namespace

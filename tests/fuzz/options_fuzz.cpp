@@ -41,13 +41,25 @@ void CheckAccepted(const positions::Options& options) {
   Require(options.count >= 1);
   if (options.distinct) Require(options.count <= static_cast<std::uint32_t>(left));
   if (options.source != positions::Source::Random) {
-    Require(!options.seed && !options.print_seed && !options.distinct);
+    Require(!options.seed && !options.distinct);
+    Require(!options.print_seed || (options.source == positions::Source::All && options.statement));
   }
   // The name is Unicode text of at most PGN's 255 bytes, and no control among it.
   Require(positions::WhyNoUnicodeText(options.event) == nullptr);
   Require(options.event.size() <= 255);
   for (std::size_t at = 0; at < options.event.size();)
     Require(!positions::IsControlCharacter(platform::NextCharacter(options.event, at).value()));
+  // A reveal is held to the same rules, is never empty and has no space at either end;
+  // it never comes without a statement, and neither comes with a seed or numbers.
+  if (options.reveal) {
+    const std::string& reveal = *options.reveal;
+    Require(!reveal.empty() && reveal.front() != ' ' && reveal.back() != ' ');
+    Require(positions::WhyNoUnicodeText(reveal) == nullptr && reveal.size() <= 255);
+    for (std::size_t at = 0; at < reveal.size();)
+      Require(!positions::IsControlCharacter(platform::NextCharacter(reveal, at).value()));
+    Require(options.statement.has_value());
+  }
+  if (options.statement) Require(!options.seed && options.source != positions::Source::Numbers);
 }
 
 // Few enough records to write for each input: a fuzzer runs thousands a second.
@@ -75,6 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (options) {
     CheckAccepted(*options);
     if (!Small(*options)) return 0;
+    // Run would read the file it names, which may be any file of the machine's (one
+    // that never ends among them); the console suite runs those cases.
+    if (options->statement) return 0;
   }
 
   // The same words through the whole program: 2 for a refused command line; else 0,

@@ -2,10 +2,13 @@
 // same records byte for byte but for the line ends, which are each system's own.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "../console/run_program.h"
+#include "../support/temp_dir.h"
 #include "platform/os/unicode.h"
 #include "wine_prefix.h"
 
@@ -201,6 +204,73 @@ TEST_F(PositionsExe, AnUnpairedSurrogateIsAUsageError) {
       {"--number", "1", "--event", "a\xED\xA0\x80"});
   EXPECT_EQ(linux_ran.code, 2);
   EXPECT_EQ(CrLf(linux_ran.err), ran.err);
+}
+
+// A statement written on Windows (UTF-8 with accents, a dash and CR LF line ends) and a
+// reveal with spaces around it and a quote: the same hash and the same draw on both
+// systems, byte for byte but for the line ends. Found with sha256sum: candidate 0 of
+// the second statement and its reveal is rejected.
+TEST_F(PositionsExe, DrawsFromAStatementAndARevealAsLinuxDoes) {
+  TempDir dir;
+  const auto windows_statement = dir / "déclaration.txt";
+  WriteFileBytes(windows_statement,
+                 "Échecs 960 — Open de Zürich 2027\r\nRondes 1–7, la 518 exclue.\r\n");
+  const auto rejecting = dir / "s.txt";
+  WriteFileBytes(rejecting, "Quorvale test statement\n");
+  struct Draw {
+    std::filesystem::path statement;
+    std::vector<std::string> more;
+  };
+  for (const Draw& draw : std::vector<Draw>{
+           {windows_statement, {}},
+           {windows_statement,
+            {"--reveal", R"(  Loterie "A" \ 7  )", "-n", "30", "-f", "pgn", "--event",
+             "Open de Zürich"}},
+           {windows_statement, {"--reveal", "x", "--all", "--exclude", "518", "-f", "epd"}},
+           {rejecting, {"--reveal", "reveal 25", "-n", "3", "--distinct", "-f", "number"}}}) {
+    std::vector<std::string> on_linux = {"--statement", draw.statement.string()};
+    std::vector<std::string> on_windows = {"--statement", "Z:" + draw.statement.string()};
+    on_linux.insert(on_linux.end(), draw.more.begin(), draw.more.end());
+    on_windows.insert(on_windows.end(), draw.more.begin(), draw.more.end());
+    const Ran ran = Windows(on_windows);
+    EXPECT_EQ(ran.code, 0) << ran.err;
+    EXPECT_EQ(ran.err, "");
+    const std::string linux_out = Linux(on_linux);
+    ASSERT_FALSE(linux_out.empty());
+    EXPECT_EQ(ran.out, CrLf(linux_out)) << draw.statement << " " << draw.more.size();
+  }
+  EXPECT_EQ(Linux({"--statement", rejecting.string(), "--reveal", "reveal 25", "-n", "1", "-f",
+                   "number"}),
+            std::to_string(0xc7e4 % 960) + "\n");
+  const Ran missing = Windows({"--statement", "Z:" + (dir / "none.txt").string(), "--reveal", "x"});
+  EXPECT_EQ(missing.code, 2);
+  EXPECT_EQ(missing.out, "");
+}
+
+std::int64_t MillisecondOfDay() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() % 86'400'000;
+}
+
+// Without --seed the seed is the system generator's, not the time of day, and it
+// repeats the run on Linux.
+TEST_F(PositionsExe, TheDefaultSeedComesFromTheSystemAndRepeatsTheRun) {
+  std::set<std::string> seeds;
+  for (int run = 0; run < 3; ++run) {
+    const std::int64_t before = MillisecondOfDay();
+    const Ran ran = Windows({"--print-seed", "-n", "5", "-f", "number"});
+    const std::int64_t after = MillisecondOfDay();
+    ASSERT_EQ(ran.code, 0);
+    ASSERT_EQ(ran.err.rfind("seed ", 0), 0u) << ran.err;
+    const std::string seed = ran.err.substr(5, ran.err.find('\r') - 5);
+    seeds.insert(seed);
+    if (after >= before) {
+      const auto value = std::stoll(seed);
+      EXPECT_FALSE(value >= before && value <= after) << "seed " << seed << " is the clock's";
+    }
+    EXPECT_EQ(ran.out, CrLf(Linux({"--seed", seed, "-n", "5", "-f", "number"})));
+  }
+  EXPECT_EQ(seeds.size(), 3u);
 }
 
 // --print-seed with standard error failing: exit 1 and no positions, as on Linux.
