@@ -102,9 +102,9 @@ enum class KeysFor { Menu, Dialog };
 
 // Waits until the keys typed next reach `target`, false when they do not within its
 // time. A mapped menu or a focused dialog may not read the keys yet (Wine's menu loop
-// starts after the menu shows), and a key typed before goes to the window under it; a
-// suite whose build can tell sets how it waits while its program runs, none waits for
-// nothing.
+// starts after the menu shows), and a key typed before goes to the window under it. A
+// suite whose build can tell sets KeyboardWait while its program runs; without it
+// nothing is waited for.
 inline std::function<bool(KeysFor)>& KeyboardWait() {
   static std::function<bool(KeysFor)> wait;
   return wait;
