@@ -97,8 +97,26 @@ inline std::string OpenMenuFromFocus(const std::string& window, MenuBy how,
   return WaitForNewWindow(before, timeout);
 }
 
-// Presses the keys on the open menu and waits until it is gone; false when it stays.
+// Where the keys typed next must go: the menu just shown, or the dialog just focused.
+enum class KeysFor { Menu, Dialog };
+
+// Waits until the keys typed next reach `target`, false when they do not within its
+// time. A mapped menu or a focused dialog may not read the keys yet (Wine's menu loop
+// starts after the menu shows), and a key typed before goes to the window under it. A
+// suite whose build can tell sets KeyboardWait while its program runs; without it
+// nothing is waited for.
+inline std::function<bool(KeysFor)>& KeyboardWait() {
+  static std::function<bool(KeysFor)> wait;
+  return wait;
+}
+inline bool KeyboardReaches(KeysFor target) {
+  return !KeyboardWait() || KeyboardWait()(target);
+}
+
+// Presses the keys on the open menu once it has the keyboard and waits until it is
+// gone; false when it did not take the keys or stays.
 inline bool ChooseWithKeys(const std::string& menu, const std::vector<std::string>& keys) {
+  if (!KeyboardReaches(KeysFor::Menu)) return false;
   Keys(keys);
   return WaitFor([&menu] { return VisibleWindows().count(menu) == 0; }, std::chrono::seconds(20));
 }

@@ -31,13 +31,15 @@ inline constexpr char kGoToTitle[] = "Go to position";
 
 // Opens the dialog from the menu, which a right click opens on the box or Shift+F10
 // and the menu key open from wherever the focus is, and gives the dialog the keyboard
-// as a window manager gives it to a new window. "" when it did not show.
+// as a window manager gives it to a new window. "" when it did not show or did not
+// take the keyboard.
 inline std::string OpenGoToDialog(const std::string& window, MenuBy how) {
   const std::string menu = OpenMenuFromFocus(window, how);
   if (menu.empty() || !ChooseWithKeys(menu, kChooseGoTo)) return "";
   const std::string dialog = WaitForWindow(kGoToTitle, std::chrono::seconds(30));
-  if (!dialog.empty()) Focus(dialog);
-  return dialog;
+  if (dialog.empty()) return "";
+  Focus(dialog);
+  return KeyboardReaches(KeysFor::Dialog) ? dialog : "";
 }
 
 // In the open dialog: Backspace takes the selected number away, `entry` is typed key
@@ -59,9 +61,10 @@ inline bool GoTo(RunningWindow& program, int number, MenuBy how = MenuBy::RightC
   return DialogClosed();
 }
 
-// 0, 518 and 959 in both views, the menu opened each time in another way; the box then
+// 0, 959 and 518 in both views, the menu opened each time in another way; the box then
 // shows that number's arrangement, in the view it showed. OK at once, on the number
-// the dialog holds, keeps the position.
+// the dialog holds, keeps the position. Every number in every view is the core suite's
+// (GoToNumber): here each way to the dialog once proves the real one is wired.
 inline void ExpectGoToEachNumberInBothViews(RunningWindow& program) {
   struct Jump {
     const platform::Bounds* click;  // before the jump, none for the first
@@ -70,11 +73,8 @@ inline void ExpectGoToEachNumberInBothViews(RunningWindow& program) {
   };
   const Jump jumps[] = {
       {nullptr, 0, MenuBy::RightClick},
-      {nullptr, 518, MenuBy::ShiftF10},  // "Copy" has the focus after each reading
-      {nullptr, 959, MenuBy::MenuKey},
-      {&Main::layout::kSwitchButton, 959, MenuBy::ShiftF10},
-      {nullptr, 0, MenuBy::MenuKey},
-      {nullptr, 518, MenuBy::RightClick},
+      {nullptr, 959, MenuBy::MenuKey},  // "Copy" has the focus after each reading
+      {&Main::layout::kSwitchButton, 518, MenuBy::ShiftF10},
   };
   for (const Jump& jump : jumps) {
     SCOPED_TRACE("to " + std::to_string(jump.number) + " by " + Name(jump.how));
@@ -96,12 +96,12 @@ inline void ExpectGoToEachNumberInBothViews(RunningWindow& program) {
 
 // Entries the dialog refuses: each, with Return, keeps it open, and Escape then closes
 // it; the position, the view and the clipboard are as they were. The position before
-// is 7, which none of them could be taken for.
+// is 7, which none of them could be taken for. What the check refuses is the core
+// suite's table (GoToNumber); here the empty entry and one typed key by key prove that
+// the real dialog hands it what was typed.
 inline void ExpectBadEntriesChangeNothing(RunningWindow& program, const Clipboard& clipboard) {
   ASSERT_TRUE(GoTo(program, 7));
-  const char* const entries[] = {
-      "", "   ", "abc", "7x", "960", "1000", "-1", "+5", "3.5", "5 1 8", "12345678901234567890",
-  };
+  const char* const entries[] = {"", "-1"};
   for (const char* entry : entries) {
     SCOPED_TRACE(std::string("entry \"") + entry + "\"");
     const std::string shown = program.CopiedText();

@@ -36,6 +36,10 @@
 //   wine_helper refuse DLL FILE
 //                              install the window hook RefuseWindow of DLL for the whole
 //                              desktop, print "hooked", and take it off once FILE exists
+//   wine_helper keyboard       where the keys typed now go: "menu" or "-" (whether the
+//                              foreground thread is in a menu's loop), the class and
+//                              title of its active window and the class of its focused
+//                              one, parted by tabs
 #include <windows.h>
 
 #include <cstdio>
@@ -349,6 +353,23 @@ int Refuse(const char* dll, const char* release_file) {
   return 0;
 }
 
+// A key typed before a menu's loop or a dialog took the keyboard goes to the window
+// under it, so a test that types waits for this first.
+int Keyboard() {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(0, &info)) return 1;
+  char active_kind[64] = {}, title[256] = {}, focus_kind[64] = {};
+  if (info.hwndActive != nullptr) {
+    GetClassNameA(info.hwndActive, active_kind, sizeof active_kind);
+    GetWindowTextA(info.hwndActive, title, sizeof title);
+  }
+  if (info.hwndFocus != nullptr) GetClassNameA(info.hwndFocus, focus_kind, sizeof focus_kind);
+  const bool menu = (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE)) != 0;
+  std::printf("%s\t%s\t%s\t%s\n", menu ? "menu" : "-", active_kind, title, focus_kind);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -374,5 +395,6 @@ int main(int argc, char** argv) {
   if (verb == "listing" && argc > 2) return Listing(argv[2]);
   if (verb == "resources" && argc > 2) return Resources(argv[2]);
   if (verb == "refuse" && argc > 3) return Refuse(argv[2], argv[3]);
+  if (verb == "keyboard") return Keyboard();
   return 2;
 }

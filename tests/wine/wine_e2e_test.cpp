@@ -41,6 +41,10 @@ struct CommandLineCase {
 
 class WineCommandLine : public WineTest, public testing::WithParamInterface<CommandLineCase> {};
 
+// How a command line's words are split and which first word asks for the test are the
+// core suite's tables (SplitCommandLine, AsksForTest), run under Wine too; these prove
+// that the real command line reaches them, an empty pair before the word (which the C
+// runtime's argv would keep) and the second word among them.
 TEST_P(WineCommandLine, DecidesWhetherTheReportIsWritten) {
   WinePrefix wine;
   const pid_t pid = wine.StartWithCommandLine(GetParam().tail);
@@ -56,12 +60,7 @@ TEST_P(WineCommandLine, DecidesWhetherTheReportIsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(QuorvaleExe, WineCommandLine,
                          testing::Values(CommandLineCase{"Upper", "TEST", true},
-                                         CommandLineCase{"Lower", "test", true},
-                                         CommandLineCase{"Quoted", "\"TEST\"", true},
                                          CommandLineCase{"EmptyPairBefore", "\"\" TEST", true},
-                                         CommandLineCase{"FurtherWords", "TEST more", true},
-                                         CommandLineCase{"Longer", "TESTS", false},
-                                         CommandLineCase{"QuotedWithBlank", "\"TEST \"", false},
                                          CommandLineCase{"SecondWord", "x TEST", false}),
                          [](const testing::TestParamInfo<CommandLineCase>& instance) {
                            return instance.param.name;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../e2e/context_menu.h"
 #include "../e2e/process.h"
 #include "../e2e/window_scenarios.h"
 #include "../e2e/x11.h"
@@ -164,6 +165,25 @@ class WinePrefix {
     for (std::size_t i = 0; i + 3 < hex.size(); i += 4)
       units += static_cast<char16_t>(std::stoi(hex.substr(i, 4), nullptr, 16));
     return platform::Utf8FromUtf16(units).value_or("<no Unicode text>");
+  }
+
+  // Waits until the keys typed next reach the menu's loop of the foreground thread, or
+  // the entry of the dialog it made active; false when they do not within 30 s. Wine
+  // maps a menu before its loop reads the keys.
+  bool WaitForKeyboard(e2e::KeysFor target) {
+    return e2e::WaitFor(
+        [&] {
+          std::vector<std::string> fields(1);  // menu, active class, title, focus class
+          for (const char c : Helper({"keyboard"}))
+            if (c == '\t')
+              fields.emplace_back();
+            else if (c != '\r' && c != '\n')
+              fields.back() += c;
+          if (target == e2e::KeysFor::Menu) return fields[0] == "menu";
+          return fields.size() == 4 && fields[0] == "-" && fields[1] == "#32770" &&
+                 fields[3] == "Edit";
+        },
+        std::chrono::seconds(30));
   }
 
   // Waits for the program's message box titled `title`, answers it with Return and

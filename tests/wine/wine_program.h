@@ -23,7 +23,9 @@ class RunningExe : public e2e::RunningWindow {
                       const std::function<void(WinePrefix&)>& prepare = {})
       : wine_(font), pid_(Prepared(wine_, prepare).Start({}, env)) {
     window_ = e2e::WaitForWindow(" Quorvale", std::chrono::seconds(90));
+    e2e::KeyboardWait() = [this](e2e::KeysFor target) { return wine_.WaitForKeyboard(target); };
   }
+  ~RunningExe() override { e2e::KeyboardWait() = nullptr; }
 
   const std::string& window() const override { return window_; }
   WinePrefix& wine() { return wine_; }
