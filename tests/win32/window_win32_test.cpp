@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "../support/rendered_lines.h"
@@ -154,6 +155,19 @@ TEST_F(Win32WindowTest, LayoutFollowsTheFormDescription) {
     child = GetWindow(child, GW_HWNDNEXT);
   }
   EXPECT_EQ(child, box);
+}
+
+// The frame is made where it is shown, centred, so that showing it moves nothing: a
+// move before the first show was a good part of the start's time under Wine.
+TEST_F(Win32WindowTest, TheFrameIsMadeCentredBeforeItIsShown) {
+  TfrmMain& form = Create(Font::Missing);
+  HWND window = form.native().hwnd;
+  ASSERT_FALSE(IsWindowVisible(window));
+  RECT frame;
+  GetWindowRect(window, &frame);
+  const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+  EXPECT_EQ(frame.left, std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2));
+  EXPECT_EQ(frame.top, std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2));
 }
 
 TEST_F(Win32WindowTest, TabGoesRoundTheEnabledButtons) {

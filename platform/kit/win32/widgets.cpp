@@ -49,6 +49,13 @@ void SetControlFont(HWND control, HFONT& held, const FontSpec& wanted) {
   held = font;
 }
 
+// Where a frame of that size is centred on the screen; one larger than the screen keeps
+// its title bar on it, so that the window can still be moved.
+POINT CentredOnScreen(int width, int height) {
+  return {std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2),
+          std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2)};
+}
+
 COLORREF ToColorRef(SystemColor color) {
   switch (color) {
     case SystemColor::ButtonFace:
@@ -398,9 +405,13 @@ Form::Form(const FormStyle& style) : native_(new Native) {
   RECT frame = {0, 0, Scaled(style.client_width, native_->dpi),
                 Scaled(style.client_height, native_->dpi)};
   AdjustWindowRectEx(&frame, kFormStyle, FALSE, 0);
-  native_->hwnd = CreateWindowExA(0, kFormClass, style.caption.c_str(), kFormStyle, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
-                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  // Made where Show puts it: under Wine, moving the frame before it is first shown cost
+  // the start a tenth of the time the bare window takes to appear.
+  const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+  const POINT at = CentredOnScreen(width, height);
+  native_->hwnd =
+      CreateWindowExA(0, kFormClass, style.caption.c_str(), kFormStyle, at.x, at.y, width, height,
+                      nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   if (native_->hwnd == nullptr) RaiseLastOSError();
   SetWindowLongPtrA(native_->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   // The class's icons, named for the window too: the task bar and task switcher ask
@@ -446,14 +457,13 @@ void Form::Added(Button& button) {
 void Form::Show() {
   HWND hwnd = native_->hwnd;
   if (!IsWindowVisible(hwnd)) {
+    // Centred on the screen as it is now; the frame was made there, so it moves only
+    // when the screen or the frame has changed since.
     RECT frame;
     GetWindowRect(hwnd, &frame);
-    // The frame is centred on the screen; one larger than the screen keeps its title
-    // bar on it, so that the window can still be moved.
-    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    SetWindowPos(hwnd, nullptr, std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2),
-                 std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER);
+    const POINT at = CentredOnScreen(frame.right - frame.left, frame.bottom - frame.top);
+    if (at.x != frame.left || at.y != frame.top)
+      SetWindowPos(hwnd, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   }
   ShowWindow(hwnd, SW_SHOW);
   UpdateWindow(hwnd);
