@@ -69,17 +69,14 @@ constexpr char kAddressOnClipboard[] =
 
 void TfrmMain::FormCreate(platform::Object& Sender) {
   Generate::SeedFromClock();
+  FTextShown = false;
   FLineList = std::make_unique<LineList>();
   reDiagram->SetColor(clYellow);
   const std::optional<std::string> font_path = platform::FontFilePath();
-  // A place that is not known counts as a missing font.
-  const bool font_missing = !font_path || !platform::FileExists(*font_path);
-  // Without the font the first position is shown as text straight away: drawn as a
-  // diagram first and then switched, the box would take a font the system has to stand
-  // in for, only to drop it before the window shows.
-  FTextShown = font_missing;
   btnNextClick(Sender);
-  if (font_missing) {
+  // A place that is not known counts as a missing font.
+  if (!font_path || !platform::FileExists(*font_path)) {
+    btnSwitchClick(Sender);
     btnSwitch->SetEnabled(false);
   } else {
     // The font may not be known to the system yet; without it the diagram would be
