@@ -18,6 +18,7 @@
 #include "../e2e/process.h"
 #include "../e2e/x11.h"
 #include "../support/temp_dir.h"
+#include "held_file.h"
 #include "installation.h"
 #include "wine_prefix.h"
 
@@ -26,36 +27,9 @@ namespace {
 using namespace std::chrono_literals;
 using namespace installation;
 namespace fs = std::filesystem;
+using wine::HeldFile;
 using wine::Required;
 using wine::WinePrefix;
-
-// A file held open by the Windows helper, for writing and shared with no one, as a
-// viewer or an editor may hold it, until the object goes.
-class HeldFile {
- public:
-  HeldFile(WinePrefix& wine, const std::string& windows_path)
-      : release_(wine.dir() / ("release-" + std::to_string(++count_))) {
-    const fs::path holding = wine.dir() / ("holding-" + std::to_string(count_));
-    pid_ = wine.StartHelper(
-        {"filehold", windows_path, "Z:" + release_.string(), "Z:" + holding.string()});
-    held_ = e2e::WaitFor([&] { return fs::exists(holding); }, 30s);
-  }
-  ~HeldFile() { Release(); }
-  bool held() const { return held_; }
-  int Release() {
-    if (pid_ < 0) return 0;
-    WriteFileBytes(release_, "");
-    const int code = e2e::WaitExit(pid_, 30s);
-    pid_ = -1;
-    return code;
-  }
-
- private:
-  static inline int count_ = 0;
-  fs::path release_;
-  pid_t pid_ = -1;
-  bool held_ = false;
-};
 
 int InstallSilently(WinePrefix& wine, const fs::path& installer, const std::string& folder) {
   int code = -1;

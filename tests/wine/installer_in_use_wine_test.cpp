@@ -15,6 +15,7 @@
 
 #include "../e2e/process.h"
 #include "../e2e/x11.h"
+#include "held_file.h"
 #include "installation.h"
 #include "window/frm_main_layout.h"
 #include "wine_prefix.h"
@@ -23,6 +24,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace installation;
+using wine::HeldFile;
 using wine::WinePrefix;
 
 // An installed program started from the install folder, kept running until Stop: the
@@ -237,17 +239,13 @@ TEST_P(TextHeldOpen, SilentUpgradeKeepsTheWholeOldInstall) {
   WinePrefix wine;
   ASSERT_EQ(RunSilently(wine, packages_->installer.string()), 0);
   const Install old = InstallIn(wine);
-  const fs::path release = wine.dir() / "release", holding = wine.dir() / "holding";
-  const pid_t holder = wine.StartHelper(
-      {"filehold", kFolder + "\\" + GetParam(), "Z:" + release.string(), "Z:" + holding.string()});
-  ASSERT_TRUE(e2e::WaitFor([&] { return fs::exists(holding); }, 30s))
-      << "the helper did not open the file";
+  HeldFile held(wine, kFolder + "\\" + GetParam());
+  ASSERT_TRUE(held.held()) << "the helper did not open the file";
 
   EXPECT_EQ(RunSilently(wine, later->installer.string()), 2);
   EXPECT_EQ(InstallIn(wine), old);
 
-  WriteFileBytes(release, "");
-  EXPECT_EQ(e2e::WaitExit(holder, 30s), 0);
+  EXPECT_EQ(held.Release(), 0);
   ASSERT_EQ(RunSilently(wine, later->installer.string()), 0);
   std::set<std::string> expected = ZipFiles(*later);
   expected.insert("uninstall.exe");
@@ -263,11 +261,8 @@ TEST_P(TextHeldOpen, AskedUpgradeNamesTheFileCancelKeepsTheOldRetryInstallsTheNe
   WinePrefix wine;
   ASSERT_EQ(RunSilently(wine, packages_->installer.string()), 0);
   const Install old = InstallIn(wine);
-  const fs::path release = wine.dir() / "release", holding = wine.dir() / "holding";
-  const pid_t holder = wine.StartHelper(
-      {"filehold", kFolder + "\\" + GetParam(), "Z:" + release.string(), "Z:" + holding.string()});
-  ASSERT_TRUE(e2e::WaitFor([&] { return fs::exists(holding); }, 30s))
-      << "the helper did not open the file";
+  HeldFile held(wine, kFolder + "\\" + GetParam());
+  ASSERT_TRUE(held.held()) << "the helper did not open the file";
   const std::string box =
       kFolder + "\\" + GetParam() + " is open in another program. Close it, then choose Retry.";
   const auto walk_to_the_box = [&] {
@@ -290,8 +285,7 @@ TEST_P(TextHeldOpen, AskedUpgradeNamesTheFileCancelKeepsTheOldRetryInstallsTheNe
 
   setup = wine.StartExe(later->installer.string(), {});
   ASSERT_NO_FATAL_FAILURE(walk_to_the_box());
-  WriteFileBytes(release, "");
-  EXPECT_EQ(e2e::WaitExit(holder, 30s), 0);
+  EXPECT_EQ(held.Release(), 0);
   PressOnBox("Quorvale Setup", "Return");  // Retry
   ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Completing Quorvale Setup"));
   PressOnWizard("Quorvale Setup", "space");   // "Run Quorvale" off

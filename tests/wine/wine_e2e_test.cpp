@@ -17,6 +17,7 @@
 #include "../support/box_lines.h"
 #include "../support/report_lines.h"
 #include "../support/temp_dir.h"
+#include "held_file.h"
 #include "window/frm_main_layout.h"
 #include "wine_prefix.h"
 #include "wine_program.h"
@@ -28,6 +29,7 @@ namespace fs = std::filesystem;
 namespace layout = Main::layout;
 using e2e::CrLfLines;
 
+using wine::HeldFile;
 using wine::Required;
 using wine::RunningExe;
 using wine::WinePrefix;
@@ -104,12 +106,8 @@ TEST_F(WineTest, ReadOnlyReportShowsTheErrorBoxAndExitsWithOne) {
 TEST_F(WineTest, ReportHeldOpenByAnotherProgramIsIoError32) {
   WinePrefix wine;
   WriteFileBytes(wine.Report(), "held elsewhere");
-  const fs::path release = wine.dir() / "release";
-  const fs::path holding = wine.dir() / "holding";
-  const pid_t holder = wine.StartHelper(
-      {"filehold", "c:\\test960.txt", "Z:" + release.string(), "Z:" + holding.string()});
-  ASSERT_TRUE(e2e::WaitFor([&] { return fs::exists(holding); }, 30s))
-      << "the helper did not open the file";
+  HeldFile held(wine, "c:\\test960.txt");
+  ASSERT_TRUE(held.held()) << "the helper did not open the file";
   const pid_t pid = wine.Start({"TEST"});
   const std::string box = e2e::WaitForWindow("Application Error", 90s);
   ASSERT_FALSE(box.empty()) << "no error box";
@@ -119,8 +117,7 @@ TEST_F(WineTest, ReportHeldOpenByAnotherProgramIsIoError32) {
   EXPECT_FALSE(e2e::WindowShown(" Quorvale"));
   e2e::PressKey(box, "Return");
   EXPECT_EQ(e2e::WaitExit(pid, 30s), 1);
-  WriteFileBytes(release, "");
-  EXPECT_EQ(e2e::WaitExit(holder, 30s), 0);
+  EXPECT_EQ(held.Release(), 0);
   EXPECT_EQ(ReadFileBytes(wine.Report()), "held elsewhere");
 }
 
