@@ -37,10 +37,6 @@ int InstallSilently(WinePrefix& wine, const fs::path& installer, const std::stri
   return code;
 }
 
-std::string HeldBox(const std::string& file) {
-  return kFolder + "\\" + file + " is open in another program. Close it, then choose Retry.";
-}
-
 class HeldOpen : public InstallerTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(HeldOpen, UninstallInPlaceChangesNothingUntilItIsLetGo) {
@@ -83,25 +79,8 @@ TEST_P(HeldOpen, AskedUninstallNamesTheFileCancelKeepsItRetryRemovesIt) {
   HeldFile held(wine, kFolder + "\\" + GetParam());
   ASSERT_TRUE(held.held());
 
-  pid_t uninstall = wine.StartCommand(UninstallCommand(false));
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", "Uninstall Quorvale"));
-  PressOnWizard("Quorvale Uninstall", "Return");  // Uninstall
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", HeldBox(GetParam())));
-  PressOnBox("Quorvale Uninstall", "Escape");  // Cancel
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", "Uninstallation Aborted"));
-  PressOnWizard("Quorvale Uninstall", "Return");  // Close
-  EXPECT_EQ(e2e::WaitExit(uninstall, 60s), 2);
-  EXPECT_EQ(InstallIn(wine), installed);
-
-  uninstall = wine.StartCommand(UninstallCommand(false));
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", "Uninstall Quorvale"));
-  PressOnWizard("Quorvale Uninstall", "Return");
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", HeldBox(GetParam())));
-  EXPECT_EQ(held.Release(), 0);
-  PressOnBox("Quorvale Uninstall", "Return");  // Retry
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", "Completing Quorvale Uninstall"));
-  PressOnWizard("Quorvale Uninstall", "Return");  // Finish
-  EXPECT_EQ(e2e::WaitExit(uninstall, 60s), 0);
+  ASSERT_NO_FATAL_FAILURE(UninstallAskedCancelThenRetry(wine, HeldBox(GetParam()), installed,
+                                                        [&] { EXPECT_EQ(held.Release(), 0); }));
   EXPECT_EQ(FilesIn(Folder(wine)), std::set<std::string>{"uninstall.exe"});
   EXPECT_TRUE(QuorvaleEntries(wine).empty());
 }

@@ -98,17 +98,6 @@ class FilesInUse : public InstallerTest, public testing::WithParamInterface<Prog
     ASSERT_TRUE(program->running()) << GetParam().file << " did not start";
   }
 
-  // The installer's pages walked with Return up to the box that names the program.
-  void WalkToTheBox(WinePrefix& wine) {
-    ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Welcome to Quorvale Setup"));
-    PressOnWizard("Quorvale Setup", "Return");
-    ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "License Agreement"));
-    PressOnWizard("Quorvale Setup", "Return");  // I Agree
-    ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Choose Install Location"));
-    PressOnWizard("Quorvale Setup", "Return");  // Install
-    ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", RunningBox(GetParam().name)));
-  }
-
   std::optional<Packages> later_;
 };
 
@@ -157,22 +146,8 @@ TEST_P(FilesInUse, UpgradeAskedCancelKeepsTheOldRetryAfterTheEndInstallsTheNew) 
   ASSERT_NO_FATAL_FAILURE(InstallAndRun(wine, program));
   const Install old = InstallIn(wine);
 
-  pid_t setup = wine.StartExe(later_->installer.string(), {});
-  ASSERT_NO_FATAL_FAILURE(WalkToTheBox(wine));
-  PressOnBox("Quorvale Setup", "Escape");  // Cancel
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Installation Aborted"));
-  PressOnWizard("Quorvale Setup", "Return");  // Close
-  EXPECT_EQ(e2e::WaitExit(setup, 60s), 2);
-  EXPECT_EQ(InstallIn(wine), old);
-
-  setup = wine.StartExe(later_->installer.string(), {});
-  ASSERT_NO_FATAL_FAILURE(WalkToTheBox(wine));
-  EXPECT_EQ(program->Stop(), 0);
-  PressOnBox("Quorvale Setup", "Return");  // Retry
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Completing Quorvale Setup"));
-  PressOnWizard("Quorvale Setup", "space");   // "Run Quorvale" off
-  PressOnWizard("Quorvale Setup", "Return");  // Finish
-  EXPECT_EQ(e2e::WaitExit(setup, 60s), 0);
+  ASSERT_NO_FATAL_FAILURE(SetupAskedCancelThenRetry(wine, *later_, RunningBox(GetParam().name), old,
+                                                    [&] { EXPECT_EQ(program->Stop(), 0); }));
   const auto entries = QuorvaleEntries(wine);
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries.begin()->second.at("DisplayVersion"), later_->version);
@@ -185,25 +160,8 @@ TEST_P(FilesInUse, UninstallAskedCancelKeepsItRetryAfterTheEndRemovesIt) {
   ASSERT_NO_FATAL_FAILURE(InstallAndRun(wine, program));
   const Install installed = InstallIn(wine);
 
-  pid_t uninstall = wine.StartCommand(UninstallCommand(false));
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", "Uninstall Quorvale"));
-  PressOnWizard("Quorvale Uninstall", "Return");  // Uninstall
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", RunningBox(GetParam().name)));
-  PressOnBox("Quorvale Uninstall", "Escape");  // Cancel
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", "Uninstallation Aborted"));
-  PressOnWizard("Quorvale Uninstall", "Return");  // Close
-  EXPECT_EQ(e2e::WaitExit(uninstall, 60s), 2);
-  EXPECT_EQ(InstallIn(wine), installed);
-
-  uninstall = wine.StartCommand(UninstallCommand(false));
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", "Uninstall Quorvale"));
-  PressOnWizard("Quorvale Uninstall", "Return");
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", RunningBox(GetParam().name)));
-  EXPECT_EQ(program->Stop(), 0);
-  PressOnBox("Quorvale Uninstall", "Return");  // Retry
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", "Completing Quorvale Uninstall"));
-  PressOnWizard("Quorvale Uninstall", "Return");  // Finish
-  EXPECT_EQ(e2e::WaitExit(uninstall, 60s), 0);
+  ASSERT_NO_FATAL_FAILURE(UninstallAskedCancelThenRetry(
+      wine, RunningBox(GetParam().name), installed, [&] { EXPECT_EQ(program->Stop(), 0); }));
   EXPECT_EQ(FilesIn(Folder(wine)), std::set<std::string>{"uninstall.exe"});
   EXPECT_TRUE(QuorvaleEntries(wine).empty());
 }
@@ -263,34 +221,8 @@ TEST_P(TextHeldOpen, AskedUpgradeNamesTheFileCancelKeepsTheOldRetryInstallsTheNe
   const Install old = InstallIn(wine);
   HeldFile held(wine, kFolder + "\\" + GetParam());
   ASSERT_TRUE(held.held()) << "the helper did not open the file";
-  const std::string box =
-      kFolder + "\\" + GetParam() + " is open in another program. Close it, then choose Retry.";
-  const auto walk_to_the_box = [&] {
-    ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Welcome to Quorvale Setup"));
-    PressOnWizard("Quorvale Setup", "Return");
-    ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "License Agreement"));
-    PressOnWizard("Quorvale Setup", "Return");  // I Agree
-    ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Choose Install Location"));
-    PressOnWizard("Quorvale Setup", "Return");  // Install
-    ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", box));
-  };
-
-  pid_t setup = wine.StartExe(later->installer.string(), {});
-  ASSERT_NO_FATAL_FAILURE(walk_to_the_box());
-  PressOnBox("Quorvale Setup", "Escape");  // Cancel
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Installation Aborted"));
-  PressOnWizard("Quorvale Setup", "Return");  // Close
-  EXPECT_EQ(e2e::WaitExit(setup, 60s), 2);
-  EXPECT_EQ(InstallIn(wine), old);
-
-  setup = wine.StartExe(later->installer.string(), {});
-  ASSERT_NO_FATAL_FAILURE(walk_to_the_box());
-  EXPECT_EQ(held.Release(), 0);
-  PressOnBox("Quorvale Setup", "Return");  // Retry
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Completing Quorvale Setup"));
-  PressOnWizard("Quorvale Setup", "space");   // "Run Quorvale" off
-  PressOnWizard("Quorvale Setup", "Return");  // Finish
-  EXPECT_EQ(e2e::WaitExit(setup, 60s), 0);
+  ASSERT_NO_FATAL_FAILURE(SetupAskedCancelThenRetry(wine, *later, HeldBox(GetParam()), old,
+                                                    [&] { EXPECT_EQ(held.Release(), 0); }));
   const auto entries = QuorvaleEntries(wine);
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries.begin()->second.at("DisplayVersion"), later->version);
