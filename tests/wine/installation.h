@@ -227,6 +227,18 @@ inline testing::AssertionResult EveryLineEndsWithCrLf(const std::string& text) {
   return testing::AssertionSuccess();
 }
 
+// `packages`' version as the one install in `folder` (the default one when none): one
+// entry, of its version, and the zip's files with the uninstaller beside them.
+inline void ExpectTheOneInstall(WinePrefix& wine, const Packages& packages,
+                                const fs::path& folder = {}) {
+  const auto entries = QuorvaleEntries(wine);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries.begin()->second.at("DisplayVersion"), packages.version);
+  std::set<std::string> expected = ZipFiles(packages);
+  expected.insert("uninstall.exe");
+  EXPECT_EQ(FilesIn(folder.empty() ? Folder(wine) : folder), expected);
+}
+
 // The box that stops the installer and the uninstaller at a file of ours that another
 // program holds open.
 inline std::string HeldBox(const std::string& file) {

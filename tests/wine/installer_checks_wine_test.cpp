@@ -335,12 +335,7 @@ TEST_F(FullDrive, SilentUpgradeKeepsTheWholeOldInstall) {
 
   fs::remove(drive_ / "filler");
   ASSERT_EQ(RunSilently(wine, later->installer.string()), 0);
-  const auto entries = QuorvaleEntries(wine);
-  ASSERT_EQ(entries.size(), 1u);
-  EXPECT_EQ(entries.begin()->second.at("DisplayVersion"), later->version);
-  std::set<std::string> expected = ZipFiles(*later);
-  expected.insert("uninstall.exe");
-  EXPECT_EQ(FilesIn(drive_ / "Quorvale"), expected);
+  ASSERT_NO_FATAL_FAILURE(ExpectTheOneInstall(wine, *later, drive_ / "Quorvale"));
 }
 
 }  // namespace

@@ -113,12 +113,7 @@ TEST_P(FilesInUse, SilentUpgradeChangesNothingWhileTheOldVersionRuns) {
 
   EXPECT_EQ(program->Stop(), 0);
   ASSERT_EQ(RunSilently(wine, later_->installer.string()), 0);
-  const auto entries = QuorvaleEntries(wine);
-  ASSERT_EQ(entries.size(), 1u);
-  EXPECT_EQ(entries.begin()->second.at("DisplayVersion"), later_->version);
-  std::set<std::string> expected = ZipFiles(*later_);
-  expected.insert("uninstall.exe");
-  EXPECT_EQ(FilesIn(Folder(wine)), expected);
+  ASSERT_NO_FATAL_FAILURE(ExpectTheOneInstall(wine, *later_));
   EXPECT_NE(ReadFileBytes(Folder(wine) / GetParam().file), old.contents.at(GetParam().file));
 }
 
@@ -205,12 +200,7 @@ TEST_P(TextHeldOpen, SilentUpgradeKeepsTheWholeOldInstall) {
 
   EXPECT_EQ(held.Release(), 0);
   ASSERT_EQ(RunSilently(wine, later->installer.string()), 0);
-  std::set<std::string> expected = ZipFiles(*later);
-  expected.insert("uninstall.exe");
-  EXPECT_EQ(FilesIn(Folder(wine)), expected);
-  const auto entries = QuorvaleEntries(wine);
-  ASSERT_EQ(entries.size(), 1u);
-  EXPECT_EQ(entries.begin()->second.at("DisplayVersion"), later->version);
+  ASSERT_NO_FATAL_FAILURE(ExpectTheOneInstall(wine, *later));
 }
 
 TEST_P(TextHeldOpen, AskedUpgradeNamesTheFileCancelKeepsTheOldRetryInstallsTheNew) {
