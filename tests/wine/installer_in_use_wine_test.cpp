@@ -184,38 +184,50 @@ TEST_F(InstallerTest, SilentInstallElsewhereChangesNothingWhileTheOldInstallRuns
 // A text of ours that another program holds open (a viewer), which no check for
 // running programs sees and which an older uninstaller would go on past: the whole old
 // install stays, entry and shortcut too, and once it is let go the upgrade goes in.
-class TextHeldOpen : public InstallerTest, public testing::WithParamInterface<const char*> {};
+class TextHeldOpen : public InstallerTest, public testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    InstallerTest::SetUp();
+    if (IsSkipped()) return;
+    later_ = Later();
+    if (!later_) GTEST_SKIP() << "no later version's installer in QUORVALE_UPGRADE_PACKAGES";
+  }
+
+  // Installs this build, then holds GetParam()'s text of it open; the install in *old.
+  void InstallAndHold(WinePrefix& wine, std::optional<HeldFile>& held, Install* old) {
+    ASSERT_EQ(RunSilently(wine, packages_->installer.string()), 0);
+    *old = InstallIn(wine);
+    held.emplace(wine, kFolder + "\\" + GetParam());
+    ASSERT_TRUE(held->held()) << "the helper did not open the file";
+  }
+
+  std::optional<Packages> later_;
+};
 
 TEST_P(TextHeldOpen, SilentUpgradeKeepsTheWholeOldInstall) {
-  const std::optional<Packages> later = Later();
-  if (!later) GTEST_SKIP() << "no later version's installer in QUORVALE_UPGRADE_PACKAGES";
   WinePrefix wine;
-  ASSERT_EQ(RunSilently(wine, packages_->installer.string()), 0);
-  const Install old = InstallIn(wine);
-  HeldFile held(wine, kFolder + "\\" + GetParam());
-  ASSERT_TRUE(held.held()) << "the helper did not open the file";
+  std::optional<HeldFile> held;
+  Install old{};
+  ASSERT_NO_FATAL_FAILURE(InstallAndHold(wine, held, &old));
 
-  EXPECT_EQ(RunSilently(wine, later->installer.string()), 2);
+  EXPECT_EQ(RunSilently(wine, later_->installer.string()), 2);
   EXPECT_EQ(InstallIn(wine), old);
 
-  EXPECT_EQ(held.Release(), 0);
-  ASSERT_EQ(RunSilently(wine, later->installer.string()), 0);
-  ASSERT_NO_FATAL_FAILURE(ExpectTheOneInstall(wine, *later));
+  EXPECT_EQ(held->Release(), 0);
+  ASSERT_EQ(RunSilently(wine, later_->installer.string()), 0);
+  ASSERT_NO_FATAL_FAILURE(ExpectTheOneInstall(wine, *later_));
 }
 
 TEST_P(TextHeldOpen, AskedUpgradeNamesTheFileCancelKeepsTheOldRetryInstallsTheNew) {
-  const std::optional<Packages> later = Later();
-  if (!later) GTEST_SKIP() << "no later version's installer in QUORVALE_UPGRADE_PACKAGES";
   WinePrefix wine;
-  ASSERT_EQ(RunSilently(wine, packages_->installer.string()), 0);
-  const Install old = InstallIn(wine);
-  HeldFile held(wine, kFolder + "\\" + GetParam());
-  ASSERT_TRUE(held.held()) << "the helper did not open the file";
-  ASSERT_NO_FATAL_FAILURE(SetupAskedCancelThenRetry(wine, *later, HeldBox(GetParam()), old,
-                                                    [&] { EXPECT_EQ(held.Release(), 0); }));
+  std::optional<HeldFile> held;
+  Install old{};
+  ASSERT_NO_FATAL_FAILURE(InstallAndHold(wine, held, &old));
+  ASSERT_NO_FATAL_FAILURE(SetupAskedCancelThenRetry(wine, *later_, HeldBox(GetParam()), old,
+                                                    [&] { EXPECT_EQ(held->Release(), 0); }));
   const auto entries = QuorvaleEntries(wine);
   ASSERT_EQ(entries.size(), 1u);
-  EXPECT_EQ(entries.begin()->second.at("DisplayVersion"), later->version);
+  EXPECT_EQ(entries.begin()->second.at("DisplayVersion"), later_->version);
 }
 
 INSTANTIATE_TEST_SUITE_P(
