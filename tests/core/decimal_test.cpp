@@ -2,12 +2,12 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "../support/printf_thousandths.h"
 #include "board/decimal.h"
 #include "board/outlines.h"
 
@@ -132,16 +132,6 @@ TEST(ReadDecimal, RefusesWhatIsNoNumberOrNoneItReadsExactly) {
                            "0.1234567890123456",
                            "\xef\xbc\x91"})
     EXPECT_FALSE(ReadDecimal(text).has_value()) << text;
-}
-
-// %.3f, its trailing zeros and a bare point taken off, as the SVG had its numbers.
-std::string PrintfThousandths(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.3f", value);
-  std::string number = text;
-  number.erase(number.find_last_not_of('0') + 1);
-  if (number.back() == '.') number.pop_back();
-  return number;
 }
 
 TEST(WriteThousandths, WritesWhatPrintfWroteInTheCLocale) {

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -224,6 +225,91 @@ inline testing::AssertionResult EveryLineEndsWithCrLf(const std::string& text) {
     if (at == 0 || text[at - 1] != '\r')
       return testing::AssertionFailure() << "a bare line feed at byte " << at;
   return testing::AssertionSuccess();
+}
+
+// `packages`' version as the one install in `folder` (the default one when none): one
+// entry, of its version, and the zip's files with the uninstaller beside them.
+inline void ExpectTheOneInstall(WinePrefix& wine, const Packages& packages,
+                                const fs::path& folder = {}) {
+  const auto entries = QuorvaleEntries(wine);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries.begin()->second.at("DisplayVersion"), packages.version);
+  std::set<std::string> expected = ZipFiles(packages);
+  expected.insert("uninstall.exe");
+  EXPECT_EQ(FilesIn(folder.empty() ? Folder(wine) : folder), expected);
+}
+
+// The box that stops the installer and the uninstaller at a file of ours that another
+// program holds open.
+inline std::string HeldBox(const std::string& file) {
+  return kFolder + "\\" + file + " is open in another program. Close it, then choose Retry.";
+}
+
+// A box that stops the asked installer or uninstaller while something it would change is
+// in use (a program running, a file held) must let the user choose: Cancel ends it with
+// exit code 2 and `before` as it was; asked again, once `let_go` has freed what the box
+// names, Retry runs it to its last page and exit code 0. These walk it there and back.
+
+// The installer's pages walked with Return up to the box that says `box`.
+inline void WalkSetupToTheBox(WinePrefix& wine, const std::string& box) {
+  ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Welcome to Quorvale Setup"));
+  PressOnWizard("Quorvale Setup", "Return");
+  ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "License Agreement"));
+  PressOnWizard("Quorvale Setup", "Return");  // I Agree
+  ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Choose Install Location"));
+  PressOnWizard("Quorvale Setup", "Return");  // Install
+  ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", box));
+}
+
+// The installer `later` asked over the install `before`, stopped by `box`.
+inline void SetupAskedCancelThenRetry(WinePrefix& wine, const Packages& later,
+                                      const std::string& box, const Install& before,
+                                      const std::function<void()>& let_go) {
+  pid_t setup = wine.StartExe(later.installer.string(), {});
+  ASSERT_NO_FATAL_FAILURE(WalkSetupToTheBox(wine, box));
+  PressOnBox("Quorvale Setup", "Escape");  // Cancel
+  ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Installation Aborted"));
+  PressOnWizard("Quorvale Setup", "Return");  // Close
+  EXPECT_EQ(e2e::WaitExit(setup, std::chrono::seconds(60)), 2);
+  EXPECT_EQ(InstallIn(wine), before);
+
+  setup = wine.StartExe(later.installer.string(), {});
+  ASSERT_NO_FATAL_FAILURE(WalkSetupToTheBox(wine, box));
+  let_go();
+  PressOnBox("Quorvale Setup", "Return");  // Retry
+  ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Completing Quorvale Setup"));
+  PressOnWizard("Quorvale Setup", "space");   // "Run Quorvale" off
+  PressOnWizard("Quorvale Setup", "Return");  // Finish
+  EXPECT_EQ(e2e::WaitExit(setup, std::chrono::seconds(60)), 0);
+}
+
+// The uninstaller started asked and taken past its first page to the box that says
+// `box`; its process in *uninstall.
+inline void WalkUninstallToTheBox(WinePrefix& wine, const std::string& box, pid_t* uninstall) {
+  *uninstall = wine.StartCommand(UninstallCommand(false));
+  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", "Uninstall Quorvale"));
+  PressOnWizard("Quorvale Uninstall", "Return");  // Uninstall
+  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", box));
+}
+
+// The uninstaller asked in the install `before`, stopped by `box`.
+inline void UninstallAskedCancelThenRetry(WinePrefix& wine, const std::string& box,
+                                          const Install& before,
+                                          const std::function<void()>& let_go) {
+  pid_t uninstall = -1;
+  ASSERT_NO_FATAL_FAILURE(WalkUninstallToTheBox(wine, box, &uninstall));
+  PressOnBox("Quorvale Uninstall", "Escape");  // Cancel
+  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", "Uninstallation Aborted"));
+  PressOnWizard("Quorvale Uninstall", "Return");  // Close
+  EXPECT_EQ(e2e::WaitExit(uninstall, std::chrono::seconds(60)), 2);
+  EXPECT_EQ(InstallIn(wine), before);
+
+  ASSERT_NO_FATAL_FAILURE(WalkUninstallToTheBox(wine, box, &uninstall));
+  let_go();
+  PressOnBox("Quorvale Uninstall", "Return");  // Retry
+  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", "Completing Quorvale Uninstall"));
+  PressOnWizard("Quorvale Uninstall", "Return");  // Finish
+  EXPECT_EQ(e2e::WaitExit(uninstall, std::chrono::seconds(60)), 0);
 }
 
 class InstallerTest : public wine::WineTest {

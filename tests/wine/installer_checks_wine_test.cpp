@@ -18,6 +18,7 @@
 #include "../e2e/process.h"
 #include "../e2e/x11.h"
 #include "../support/temp_dir.h"
+#include "held_file.h"
 #include "installation.h"
 #include "wine_prefix.h"
 
@@ -26,45 +27,14 @@ namespace {
 using namespace std::chrono_literals;
 using namespace installation;
 namespace fs = std::filesystem;
+using wine::HeldFile;
 using wine::Required;
 using wine::WinePrefix;
-
-// A file held open by the Windows helper, for writing and shared with no one, as a
-// viewer or an editor may hold it, until the object goes.
-class HeldFile {
- public:
-  HeldFile(WinePrefix& wine, const std::string& windows_path)
-      : release_(wine.dir() / ("release-" + std::to_string(++count_))) {
-    const fs::path holding = wine.dir() / ("holding-" + std::to_string(count_));
-    pid_ = wine.StartHelper(
-        {"filehold", windows_path, "Z:" + release_.string(), "Z:" + holding.string()});
-    held_ = e2e::WaitFor([&] { return fs::exists(holding); }, 30s);
-  }
-  ~HeldFile() { Release(); }
-  bool held() const { return held_; }
-  int Release() {
-    if (pid_ < 0) return 0;
-    WriteFileBytes(release_, "");
-    const int code = e2e::WaitExit(pid_, 30s);
-    pid_ = -1;
-    return code;
-  }
-
- private:
-  static inline int count_ = 0;
-  fs::path release_;
-  pid_t pid_ = -1;
-  bool held_ = false;
-};
 
 int InstallSilently(WinePrefix& wine, const fs::path& installer, const std::string& folder) {
   int code = -1;
   wine.Wine({installer.string(), "/S", "/D=" + folder}, &code);
   return code;
-}
-
-std::string HeldBox(const std::string& file) {
-  return kFolder + "\\" + file + " is open in another program. Close it, then choose Retry.";
 }
 
 class HeldOpen : public InstallerTest, public testing::WithParamInterface<const char*> {};
@@ -109,25 +79,8 @@ TEST_P(HeldOpen, AskedUninstallNamesTheFileCancelKeepsItRetryRemovesIt) {
   HeldFile held(wine, kFolder + "\\" + GetParam());
   ASSERT_TRUE(held.held());
 
-  pid_t uninstall = wine.StartCommand(UninstallCommand(false));
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", "Uninstall Quorvale"));
-  PressOnWizard("Quorvale Uninstall", "Return");  // Uninstall
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", HeldBox(GetParam())));
-  PressOnBox("Quorvale Uninstall", "Escape");  // Cancel
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", "Uninstallation Aborted"));
-  PressOnWizard("Quorvale Uninstall", "Return");  // Close
-  EXPECT_EQ(e2e::WaitExit(uninstall, 60s), 2);
-  EXPECT_EQ(InstallIn(wine), installed);
-
-  uninstall = wine.StartCommand(UninstallCommand(false));
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", "Uninstall Quorvale"));
-  PressOnWizard("Quorvale Uninstall", "Return");
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", HeldBox(GetParam())));
-  EXPECT_EQ(held.Release(), 0);
-  PressOnBox("Quorvale Uninstall", "Return");  // Retry
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", "Completing Quorvale Uninstall"));
-  PressOnWizard("Quorvale Uninstall", "Return");  // Finish
-  EXPECT_EQ(e2e::WaitExit(uninstall, 60s), 0);
+  ASSERT_NO_FATAL_FAILURE(UninstallAskedCancelThenRetry(wine, HeldBox(GetParam()), installed,
+                                                        [&] { EXPECT_EQ(held.Release(), 0); }));
   EXPECT_EQ(FilesIn(Folder(wine)), std::set<std::string>{"uninstall.exe"});
   EXPECT_TRUE(QuorvaleEntries(wine).empty());
 }
@@ -382,12 +335,7 @@ TEST_F(FullDrive, SilentUpgradeKeepsTheWholeOldInstall) {
 
   fs::remove(drive_ / "filler");
   ASSERT_EQ(RunSilently(wine, later->installer.string()), 0);
-  const auto entries = QuorvaleEntries(wine);
-  ASSERT_EQ(entries.size(), 1u);
-  EXPECT_EQ(entries.begin()->second.at("DisplayVersion"), later->version);
-  std::set<std::string> expected = ZipFiles(*later);
-  expected.insert("uninstall.exe");
-  EXPECT_EQ(FilesIn(drive_ / "Quorvale"), expected);
+  ASSERT_NO_FATAL_FAILURE(ExpectTheOneInstall(wine, *later, drive_ / "Quorvale"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "../e2e/process.h"
 #include "../e2e/x11.h"
+#include "held_file.h"
 #include "installation.h"
 #include "window/frm_main_layout.h"
 #include "wine_prefix.h"
@@ -23,6 +24,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace installation;
+using wine::HeldFile;
 using wine::WinePrefix;
 
 // An installed program started from the install folder, kept running until Stop: the
@@ -96,17 +98,6 @@ class FilesInUse : public InstallerTest, public testing::WithParamInterface<Prog
     ASSERT_TRUE(program->running()) << GetParam().file << " did not start";
   }
 
-  // The installer's pages walked with Return up to the box that names the program.
-  void WalkToTheBox(WinePrefix& wine) {
-    ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Welcome to Quorvale Setup"));
-    PressOnWizard("Quorvale Setup", "Return");
-    ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "License Agreement"));
-    PressOnWizard("Quorvale Setup", "Return");  // I Agree
-    ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Choose Install Location"));
-    PressOnWizard("Quorvale Setup", "Return");  // Install
-    ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", RunningBox(GetParam().name)));
-  }
-
   std::optional<Packages> later_;
 };
 
@@ -122,12 +113,7 @@ TEST_P(FilesInUse, SilentUpgradeChangesNothingWhileTheOldVersionRuns) {
 
   EXPECT_EQ(program->Stop(), 0);
   ASSERT_EQ(RunSilently(wine, later_->installer.string()), 0);
-  const auto entries = QuorvaleEntries(wine);
-  ASSERT_EQ(entries.size(), 1u);
-  EXPECT_EQ(entries.begin()->second.at("DisplayVersion"), later_->version);
-  std::set<std::string> expected = ZipFiles(*later_);
-  expected.insert("uninstall.exe");
-  EXPECT_EQ(FilesIn(Folder(wine)), expected);
+  ASSERT_NO_FATAL_FAILURE(ExpectTheOneInstall(wine, *later_));
   EXPECT_NE(ReadFileBytes(Folder(wine) / GetParam().file), old.contents.at(GetParam().file));
 }
 
@@ -155,22 +141,8 @@ TEST_P(FilesInUse, UpgradeAskedCancelKeepsTheOldRetryAfterTheEndInstallsTheNew) 
   ASSERT_NO_FATAL_FAILURE(InstallAndRun(wine, program));
   const Install old = InstallIn(wine);
 
-  pid_t setup = wine.StartExe(later_->installer.string(), {});
-  ASSERT_NO_FATAL_FAILURE(WalkToTheBox(wine));
-  PressOnBox("Quorvale Setup", "Escape");  // Cancel
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Installation Aborted"));
-  PressOnWizard("Quorvale Setup", "Return");  // Close
-  EXPECT_EQ(e2e::WaitExit(setup, 60s), 2);
-  EXPECT_EQ(InstallIn(wine), old);
-
-  setup = wine.StartExe(later_->installer.string(), {});
-  ASSERT_NO_FATAL_FAILURE(WalkToTheBox(wine));
-  EXPECT_EQ(program->Stop(), 0);
-  PressOnBox("Quorvale Setup", "Return");  // Retry
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Completing Quorvale Setup"));
-  PressOnWizard("Quorvale Setup", "space");   // "Run Quorvale" off
-  PressOnWizard("Quorvale Setup", "Return");  // Finish
-  EXPECT_EQ(e2e::WaitExit(setup, 60s), 0);
+  ASSERT_NO_FATAL_FAILURE(SetupAskedCancelThenRetry(wine, *later_, RunningBox(GetParam().name), old,
+                                                    [&] { EXPECT_EQ(program->Stop(), 0); }));
   const auto entries = QuorvaleEntries(wine);
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries.begin()->second.at("DisplayVersion"), later_->version);
@@ -183,25 +155,8 @@ TEST_P(FilesInUse, UninstallAskedCancelKeepsItRetryAfterTheEndRemovesIt) {
   ASSERT_NO_FATAL_FAILURE(InstallAndRun(wine, program));
   const Install installed = InstallIn(wine);
 
-  pid_t uninstall = wine.StartCommand(UninstallCommand(false));
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", "Uninstall Quorvale"));
-  PressOnWizard("Quorvale Uninstall", "Return");  // Uninstall
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", RunningBox(GetParam().name)));
-  PressOnBox("Quorvale Uninstall", "Escape");  // Cancel
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", "Uninstallation Aborted"));
-  PressOnWizard("Quorvale Uninstall", "Return");  // Close
-  EXPECT_EQ(e2e::WaitExit(uninstall, 60s), 2);
-  EXPECT_EQ(InstallIn(wine), installed);
-
-  uninstall = wine.StartCommand(UninstallCommand(false));
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", "Uninstall Quorvale"));
-  PressOnWizard("Quorvale Uninstall", "Return");
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", RunningBox(GetParam().name)));
-  EXPECT_EQ(program->Stop(), 0);
-  PressOnBox("Quorvale Uninstall", "Return");  // Retry
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Uninstall", "Completing Quorvale Uninstall"));
-  PressOnWizard("Quorvale Uninstall", "Return");  // Finish
-  EXPECT_EQ(e2e::WaitExit(uninstall, 60s), 0);
+  ASSERT_NO_FATAL_FAILURE(UninstallAskedCancelThenRetry(
+      wine, RunningBox(GetParam().name), installed, [&] { EXPECT_EQ(program->Stop(), 0); }));
   EXPECT_EQ(FilesIn(Folder(wine)), std::set<std::string>{"uninstall.exe"});
   EXPECT_TRUE(QuorvaleEntries(wine).empty());
 }
@@ -229,77 +184,50 @@ TEST_F(InstallerTest, SilentInstallElsewhereChangesNothingWhileTheOldInstallRuns
 // A text of ours that another program holds open (a viewer), which no check for
 // running programs sees and which an older uninstaller would go on past: the whole old
 // install stays, entry and shortcut too, and once it is let go the upgrade goes in.
-class TextHeldOpen : public InstallerTest, public testing::WithParamInterface<const char*> {};
+class TextHeldOpen : public InstallerTest, public testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    InstallerTest::SetUp();
+    if (IsSkipped()) return;
+    later_ = Later();
+    if (!later_) GTEST_SKIP() << "no later version's installer in QUORVALE_UPGRADE_PACKAGES";
+  }
+
+  // Installs this build, then holds GetParam()'s text of it open; the install in *old.
+  void InstallAndHold(WinePrefix& wine, std::optional<HeldFile>& held, Install* old) {
+    ASSERT_EQ(RunSilently(wine, packages_->installer.string()), 0);
+    *old = InstallIn(wine);
+    held.emplace(wine, kFolder + "\\" + GetParam());
+    ASSERT_TRUE(held->held()) << "the helper did not open the file";
+  }
+
+  std::optional<Packages> later_;
+};
 
 TEST_P(TextHeldOpen, SilentUpgradeKeepsTheWholeOldInstall) {
-  const std::optional<Packages> later = Later();
-  if (!later) GTEST_SKIP() << "no later version's installer in QUORVALE_UPGRADE_PACKAGES";
   WinePrefix wine;
-  ASSERT_EQ(RunSilently(wine, packages_->installer.string()), 0);
-  const Install old = InstallIn(wine);
-  const fs::path release = wine.dir() / "release", holding = wine.dir() / "holding";
-  const pid_t holder = wine.StartHelper(
-      {"filehold", kFolder + "\\" + GetParam(), "Z:" + release.string(), "Z:" + holding.string()});
-  ASSERT_TRUE(e2e::WaitFor([&] { return fs::exists(holding); }, 30s))
-      << "the helper did not open the file";
+  std::optional<HeldFile> held;
+  Install old{};
+  ASSERT_NO_FATAL_FAILURE(InstallAndHold(wine, held, &old));
 
-  EXPECT_EQ(RunSilently(wine, later->installer.string()), 2);
+  EXPECT_EQ(RunSilently(wine, later_->installer.string()), 2);
   EXPECT_EQ(InstallIn(wine), old);
 
-  WriteFileBytes(release, "");
-  EXPECT_EQ(e2e::WaitExit(holder, 30s), 0);
-  ASSERT_EQ(RunSilently(wine, later->installer.string()), 0);
-  std::set<std::string> expected = ZipFiles(*later);
-  expected.insert("uninstall.exe");
-  EXPECT_EQ(FilesIn(Folder(wine)), expected);
-  const auto entries = QuorvaleEntries(wine);
-  ASSERT_EQ(entries.size(), 1u);
-  EXPECT_EQ(entries.begin()->second.at("DisplayVersion"), later->version);
+  EXPECT_EQ(held->Release(), 0);
+  ASSERT_EQ(RunSilently(wine, later_->installer.string()), 0);
+  ASSERT_NO_FATAL_FAILURE(ExpectTheOneInstall(wine, *later_));
 }
 
 TEST_P(TextHeldOpen, AskedUpgradeNamesTheFileCancelKeepsTheOldRetryInstallsTheNew) {
-  const std::optional<Packages> later = Later();
-  if (!later) GTEST_SKIP() << "no later version's installer in QUORVALE_UPGRADE_PACKAGES";
   WinePrefix wine;
-  ASSERT_EQ(RunSilently(wine, packages_->installer.string()), 0);
-  const Install old = InstallIn(wine);
-  const fs::path release = wine.dir() / "release", holding = wine.dir() / "holding";
-  const pid_t holder = wine.StartHelper(
-      {"filehold", kFolder + "\\" + GetParam(), "Z:" + release.string(), "Z:" + holding.string()});
-  ASSERT_TRUE(e2e::WaitFor([&] { return fs::exists(holding); }, 30s))
-      << "the helper did not open the file";
-  const std::string box =
-      kFolder + "\\" + GetParam() + " is open in another program. Close it, then choose Retry.";
-  const auto walk_to_the_box = [&] {
-    ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Welcome to Quorvale Setup"));
-    PressOnWizard("Quorvale Setup", "Return");
-    ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "License Agreement"));
-    PressOnWizard("Quorvale Setup", "Return");  // I Agree
-    ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Choose Install Location"));
-    PressOnWizard("Quorvale Setup", "Return");  // Install
-    ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", box));
-  };
-
-  pid_t setup = wine.StartExe(later->installer.string(), {});
-  ASSERT_NO_FATAL_FAILURE(walk_to_the_box());
-  PressOnBox("Quorvale Setup", "Escape");  // Cancel
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Installation Aborted"));
-  PressOnWizard("Quorvale Setup", "Return");  // Close
-  EXPECT_EQ(e2e::WaitExit(setup, 60s), 2);
-  EXPECT_EQ(InstallIn(wine), old);
-
-  setup = wine.StartExe(later->installer.string(), {});
-  ASSERT_NO_FATAL_FAILURE(walk_to_the_box());
-  WriteFileBytes(release, "");
-  EXPECT_EQ(e2e::WaitExit(holder, 30s), 0);
-  PressOnBox("Quorvale Setup", "Return");  // Retry
-  ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup", "Completing Quorvale Setup"));
-  PressOnWizard("Quorvale Setup", "space");   // "Run Quorvale" off
-  PressOnWizard("Quorvale Setup", "Return");  // Finish
-  EXPECT_EQ(e2e::WaitExit(setup, 60s), 0);
+  std::optional<HeldFile> held;
+  Install old{};
+  ASSERT_NO_FATAL_FAILURE(InstallAndHold(wine, held, &old));
+  ASSERT_NO_FATAL_FAILURE(SetupAskedCancelThenRetry(wine, *later_, HeldBox(GetParam()), old,
+                                                    [&] { EXPECT_EQ(held->Release(), 0); }));
   const auto entries = QuorvaleEntries(wine);
   ASSERT_EQ(entries.size(), 1u);
-  EXPECT_EQ(entries.begin()->second.at("DisplayVersion"), later->version);
+  EXPECT_EQ(entries.begin()->second.at("DisplayVersion"), later_->version);
 }
 
 INSTANTIATE_TEST_SUITE_P(

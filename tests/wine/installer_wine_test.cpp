@@ -78,12 +78,7 @@ TEST_F(InstallerTest, ALaterVersionInstalledOverItLeavesOneEntryWithTheNewVersio
   ASSERT_EQ(RunSilently(wine, packages_->installer.string()), 0);
   ASSERT_EQ(RunSilently(wine, later->installer.string()), 0);
 
-  const auto entries = QuorvaleEntries(wine);
-  ASSERT_EQ(entries.size(), 1u);
-  EXPECT_EQ(entries.begin()->second.at("DisplayVersion"), later->version);
-  std::set<std::string> expected = ZipFiles(*later);
-  expected.insert("uninstall.exe");
-  EXPECT_EQ(FilesIn(Folder(wine)), expected);
+  ASSERT_NO_FATAL_FAILURE(ExpectTheOneInstall(wine, *later));
   const std::string resources = wine.Helper({"resources", kInstalledExe});
   EXPECT_NE(resources.find("FileVersion=" + later->version + "\r\n"), std::string::npos)
       << resources;

@@ -17,6 +17,7 @@
 #include "../support/box_lines.h"
 #include "../support/report_lines.h"
 #include "../support/temp_dir.h"
+#include "held_file.h"
 #include "window/frm_main_layout.h"
 #include "wine_prefix.h"
 #include "wine_program.h"
@@ -28,6 +29,7 @@ namespace fs = std::filesystem;
 namespace layout = Main::layout;
 using e2e::CrLfLines;
 
+using wine::HeldFile;
 using wine::Required;
 using wine::RunningExe;
 using wine::WinePrefix;
@@ -104,12 +106,8 @@ TEST_F(WineTest, ReadOnlyReportShowsTheErrorBoxAndExitsWithOne) {
 TEST_F(WineTest, ReportHeldOpenByAnotherProgramIsIoError32) {
   WinePrefix wine;
   WriteFileBytes(wine.Report(), "held elsewhere");
-  const fs::path release = wine.dir() / "release";
-  const fs::path holding = wine.dir() / "holding";
-  const pid_t holder = wine.StartHelper(
-      {"filehold", "c:\\test960.txt", "Z:" + release.string(), "Z:" + holding.string()});
-  ASSERT_TRUE(e2e::WaitFor([&] { return fs::exists(holding); }, 30s))
-      << "the helper did not open the file";
+  HeldFile held(wine, "c:\\test960.txt");
+  ASSERT_TRUE(held.held()) << "the helper did not open the file";
   const pid_t pid = wine.Start({"TEST"});
   const std::string box = e2e::WaitForWindow("Application Error", 90s);
   ASSERT_FALSE(box.empty()) << "no error box";
@@ -119,8 +117,7 @@ TEST_F(WineTest, ReportHeldOpenByAnotherProgramIsIoError32) {
   EXPECT_FALSE(e2e::WindowShown(" Quorvale"));
   e2e::PressKey(box, "Return");
   EXPECT_EQ(e2e::WaitExit(pid, 30s), 1);
-  WriteFileBytes(release, "");
-  EXPECT_EQ(e2e::WaitExit(holder, 30s), 0);
+  EXPECT_EQ(held.Release(), 0);
   EXPECT_EQ(ReadFileBytes(wine.Report()), "held elsewhere");
 }
 
@@ -247,20 +244,49 @@ TEST_F(WineTest, AClipboardHeldByAnotherProgramIsShownAndTheWindowGoesOn) {
   EXPECT_EQ(e2e::WaitExit(running.pid(), 30s), 0);
 }
 
+// The helper's window hook, which makes the system refuse the controls of the class in
+// a program's QUORVALE_REFUSE_CLASS, as it would when out of memory or handles: no
+// Wine can be made to fail so on its own. It is in place in the prefix until Remove or
+// the object goes.
+class RefuseHook {
+ public:
+  explicit RefuseHook(WinePrefix& wine) : release_(wine.dir() / "release") {
+    int output = -1;
+    pid_ = wine.StartHelper(
+        {"refuse", "Z:" + Required("QUORVALE_WINDOWS_BUILD") + "/tests/quorvale_refuse_hook.dll",
+         "Z:" + release_.string()},
+        &output);
+    hooked_ = e2e::WaitForLine(output, "hooked", 60s);
+    close(output);
+  }
+  RefuseHook(const RefuseHook&) = delete;
+  RefuseHook& operator=(const RefuseHook&) = delete;
+  ~RefuseHook() { Remove(); }
+
+  bool hooked() const { return hooked_; }
+
+  // Takes the hook away; the helper's exit code, 0 once it did.
+  int Remove() {
+    if (pid_ < 0) return 0;
+    WriteFileBytes(release_, "");
+    const int code = e2e::WaitExit(pid_, 30s);
+    pid_ = -1;
+    return code;
+  }
+
+ private:
+  fs::path release_;
+  pid_t pid_ = -1;
+  bool hooked_ = false;
+};
+
 // A control the system would not make ends the program at once: the error box names the
 // system's reason on one line, no window shows, and Return ends it with code 1. The
 // helper's window hook refuses the text box's EDIT in quorvale.exe alone.
 TEST_F(WineTest, AControlTheSystemDoesNotMakeEndsInTheErrorBox) {
   WinePrefix wine;
-  const fs::path release = wine.dir() / "release";
-  int output = -1;
-  const pid_t hook = wine.StartHelper(
-      {"refuse", "Z:" + Required("QUORVALE_WINDOWS_BUILD") + "/tests/quorvale_refuse_hook.dll",
-       "Z:" + release.string()},
-      &output);
-  const bool hooked = e2e::WaitForLine(output, "hooked", 60s);
-  close(output);
-  ASSERT_TRUE(hooked) << "the helper did not install its hook";
+  RefuseHook hook(wine);
+  ASSERT_TRUE(hook.hooked()) << "the helper did not install its hook";
 
   const pid_t pid = wine.Start({}, {"QUORVALE_REFUSE_CLASS=Edit"});
   const std::string box = e2e::WaitForWindow("Application Error", 90s);
@@ -274,8 +300,7 @@ TEST_F(WineTest, AControlTheSystemDoesNotMakeEndsInTheErrorBox) {
   }
   EXPECT_EQ(e2e::WaitExit(pid, 30s), 1);
   EXPECT_FALSE(e2e::WindowShown(" Quorvale"));
-  WriteFileBytes(release, "");
-  EXPECT_EQ(e2e::WaitExit(hook, 30s), 0);
+  EXPECT_EQ(hook.Remove(), 0);
 }
 
 // The box speaks the system's language with every character it has, whatever the ANSI
@@ -287,15 +312,8 @@ TEST_F(WineTest, TheErrorBoxShowsTheSystemsWordsAndTheModulesNameInUnicode) {
   WinePrefix wine;
   const std::string name = "quorvale-\xE6\x9D\xB1\xE4\xBA\xAC.exe";  // Tokyo
   fs::copy_file(WinePrefix::Exe(), wine.dir() / name);
-  const fs::path release = wine.dir() / "release";
-  int output = -1;
-  const pid_t hook = wine.StartHelper(
-      {"refuse", "Z:" + Required("QUORVALE_WINDOWS_BUILD") + "/tests/quorvale_refuse_hook.dll",
-       "Z:" + release.string()},
-      &output);
-  const bool hooked = e2e::WaitForLine(output, "hooked", 60s);
-  close(output);
-  ASSERT_TRUE(hooked) << "the helper did not install its hook";
+  RefuseHook hook(wine);
+  ASSERT_TRUE(hook.hooked()) << "the helper did not install its hook";
 
   const pid_t pid =
       wine.StartExe((wine.dir() / name).string(), {},
@@ -304,14 +322,12 @@ TEST_F(WineTest, TheErrorBoxShowsTheSystemsWordsAndTheModulesNameInUnicode) {
   EXPECT_FALSE(box.empty()) << "no error box";
   if (!box.empty()) {
     const std::string text = wine.BoxTextUtf8("Application Error");
-    EXPECT_EQ(BoxMessage(text, "EOSError", name, "\r\n"),
-              "Nicht gen\xC3\xBCgend Arbeitsspeicher.")
+    EXPECT_EQ(BoxMessage(text, "EOSError", name, "\r\n"), "Nicht gen\xC3\xBCgend Arbeitsspeicher.")
         << text;
     e2e::PressKey(box, "Return");
   }
   EXPECT_EQ(e2e::WaitExit(pid, 30s), 1);
-  WriteFileBytes(release, "");
-  EXPECT_EQ(e2e::WaitExit(hook, 30s), 0);
+  EXPECT_EQ(hook.Remove(), 0);
 }
 
 }  // namespace
