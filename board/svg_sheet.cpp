@@ -119,7 +119,8 @@ void SvgSheet::AppendBoard(std::string& out, const Generate::Arrangement& arrang
            std::to_string(kBoardTop + (side == 'w' ? 6 : 1) * kSquareUnits) + "\"/>" + nl;
   }
   std::string caption = Caption(arrangement);
-  if (boards_ > 1) caption = "Round " + std::to_string(index + 1) + ": " + caption;
+  if (boards_ > 1 || rounds_)
+    caption = "Round " + std::to_string(first_round_ + index) + ": " + caption;
   out += "<text x=\"" + Number(kPictureWidth / 2.0) + "\" y=\"" +
          Number(kCaptionMiddle + kCaptionSize / 2) +
          "\" xml:space=\"preserve\" font-family=\"sans-serif\" font-size=\"" +
