@@ -283,8 +283,10 @@ std::uint64_t PdfSheet::Pages() const {
 }
 
 void PdfSheet::BeginObject(std::string& out, std::size_t begin, std::uint64_t number) {
-  if (offsets_.size() < number) offsets_.resize(number);
-  offsets_[number - 1] = written_ + (out.size() - begin);
+  // Fewer than 2 * kMostBoards + 20 objects: a size_t on every system.
+  const auto index = static_cast<std::size_t>(number - 1);
+  if (offsets_.size() <= index) offsets_.resize(index + 1);
+  offsets_[index] = written_ + (out.size() - begin);
   out += std::to_string(number) + " 0 obj\n";
 }
 
