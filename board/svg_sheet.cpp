@@ -28,6 +28,30 @@ std::string FontSize(double size) {
   return Number(size / 0.72);
 }
 
+// Text as XML's character data and attribute values take it.
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
 // The ids of the pieces' drawings: "wK", "bN", as FEN writes the letters.
 constexpr std::array<char, 6> kLetters = {'K', 'Q', 'R', 'B', 'N', 'P'};
 
@@ -40,7 +64,7 @@ double SvgSheet::Width() const {
 
 double SvgSheet::Height() const {
   const auto rows = static_cast<double>((boards_ + kColumns - 1) / kColumns);
-  return rows * kPictureHeight + (rows - 1) * kGap;
+  return rows * kPictureHeight + (rows - 1) * kGap + (heading_.empty() ? 0 : kHeadingBand);
 }
 
 void SvgSheet::AppendHead(std::string& out) const {
@@ -100,14 +124,25 @@ void SvgSheet::AppendHead(std::string& out) const {
   out += "</g>" + nl + "</g>" + nl;
   out += "</defs>" + nl;
   out += "<rect width=\"100%\" height=\"100%\" fill=\"" + Hex(kBackground) + "\"/>" + nl;
+  if (heading_.empty()) return;
+  const std::string middle = Number(Width() / 2);
+  out += "<text x=\"" + middle + "\" y=\"" + Number(details_.empty() ? 40 : 28) +
+         "\" font-family=\"sans-serif\" font-weight=\"bold\" font-size=\"" + FontSize(18) +
+         "\" text-anchor=\"middle\" fill=\"" + Hex(kText) + "\">" + Escaped(heading_) + "</text>" +
+         nl;
+  if (!details_.empty())
+    out += "<text x=\"" + middle + "\" y=\"54\" font-family=\"sans-serif\"" + " font-size=\"" +
+           FontSize(12) + "\" text-anchor=\"middle\" fill=\"" + Hex(kText) + "\">" +
+           Escaped(details_) + "</text>" + nl;
 }
 
 void SvgSheet::AppendBoard(std::string& out, const Generate::Arrangement& arrangement,
                            std::uint64_t index) const {
   const std::string& nl = line_end_;
   const std::uint64_t column = index % kColumns, row = index / kColumns;
+  const std::uint64_t top = row * (kPictureHeight + kGap) + (heading_.empty() ? 0 : kHeadingBand);
   out += "<g transform=\"translate(" + std::to_string(column * (kPictureWidth + kGap)) + " " +
-         std::to_string(row * (kPictureHeight + kGap)) + ")\"><use xlink:href=\"#board\"/>" + nl;
+         std::to_string(top) + ")\"><use xlink:href=\"#board\"/>" + nl;
   for (const char side : {'w', 'b'}) {
     const int y = kBoardTop + (side == 'w' ? 7 : 0) * kSquareUnits;
     for (std::size_t file = 0; file < 8; ++file)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "position/arrangement.h"
 
@@ -29,6 +30,15 @@ class SvgSheet {
   static constexpr int kGap = 20;
   static constexpr int kColumns = 3;
 
+  // A heading above the boards, the event's name with its site and date (`details`,
+  // which may be empty) under it; UTF-8, escaped here. Without one the sheet has none.
+  void SetHeading(std::string heading, std::string details) {
+    heading_ = std::move(heading);
+    details_ = std::move(details);
+  }
+  // Units the heading takes above the boards.
+  static constexpr int kHeadingBand = 64;
+
   void AppendHead(std::string& out) const;
   // The board of the `index`th position written, from 0; on a sheet of more than one its
   // caption names its round, first_round + index.
@@ -45,6 +55,8 @@ class SvgSheet {
   std::string line_end_;
   std::uint64_t first_round_;
   bool rounds_;
+  std::string heading_;
+  std::string details_;
 };
 
 }  // namespace board

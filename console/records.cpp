@@ -73,6 +73,13 @@ std::string PgnHead(const Options& options) {
   return head;
 }
 
+// The site and the date under a sheet's heading, as given.
+std::string Details(const Options& options) {
+  std::string details = options.site == "?" ? "" : options.site;
+  if (options.date != "????.??.??") details += (details.empty() ? "" : ", ") + options.date;
+  return details;
+}
+
 // Text the options checked as Windows-1252.
 std::string WinAnsi(std::string_view utf8) {
   return board::WinAnsiOfUtf8(utf8).value_or("?");
@@ -84,9 +91,7 @@ board::PdfSetup PdfSetupOf(const Options& options, std::optional<std::uint32_t> 
   setup.paper = options.paper;
   setup.boards_per_page = options.boards_per_page;
   setup.heading = options.event_given ? WinAnsi(options.event) : "Chess960 start positions";
-  std::string details = options.site == "?" ? "" : WinAnsi(options.site);
-  if (options.date != "????.??.??") details += (details.empty() ? "" : ", ") + options.date;
-  setup.details = details;
+  setup.details = WinAnsi(Details(options));
   if (options.reveal)
     setup.footnote = "Drawn from the statement of SHA-256 " + options.statement_sha256 +
                      " and the reveal " + WinAnsi(*options.reveal);
@@ -111,9 +116,13 @@ RecordWriter::RecordWriter(const Options& options, Output& output)
                                             : std::string(any.Letters());
     frame_ += platform::kLineEnd;
   }
-  if (options_.format == Format::Svg)
+  if (options_.format == Format::Svg) {
     sheet_.emplace(RecordsToWrite(options_), platform::kLineEnd, options_.first_round,
                    options_.first_round_given);
+    if (options_.event_given || !Details(options_).empty())
+      sheet_->SetHeading(options_.event_given ? options_.event : "Chess960 start positions",
+                         Details(options_));
+  }
 }
 
 void RecordWriter::Finish() {

@@ -279,6 +279,33 @@ TEST(SvgSheets, NineRoundsMakeOneA4PageWithTheirCaptions) {
         specimen, seen);
 }
 
+// With --event the sheet has a heading, its text escaped as XML, and the site and date
+// under it; the boards move down under it in their order, and --first-round counts on.
+TEST(SvgSheets, WithAnEventHaveItsHeadingAndCountOnFromTheFirstRound) {
+  const std::string plain = Svg({"--count", "4", "--seed", "3", "--format", "svg"});
+  const std::string document =
+      Svg({"--count", "4", "--seed", "3", "--format", "svg", "--event", "Open <A> & \"B\"",
+           "--site", "Bern", "--date", "2027.01.09", "--first-round", "10"});
+  EXPECT_NE(document.find("font-weight=\"bold\""), std::string::npos);
+  EXPECT_NE(document.find(">Open &lt;A&gt; &amp; &quot;B&quot;</text>"), std::string::npos);
+  EXPECT_NE(document.find(">Bern, 2027.01.09</text>"), std::string::npos);
+  EXPECT_EQ(plain.find("font-weight"), std::string::npos);
+  const auto captions = Captions(document), plain_captions = Captions(plain);
+  ASSERT_EQ(captions.size(), 4u);
+  ASSERT_EQ(plain_captions.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i)
+    EXPECT_EQ(captions[i], ReplaceAll(plain_captions[i], "Round " + std::to_string(i + 1) + ":",
+                                      "Round " + std::to_string(i + 10) + ":"));
+  EXPECT_NEAR(Millimetres(document, "height") - Millimetres(plain, "height"), 64 * 0.15, 0.01);
+  EXPECT_NE(document.find("<g transform=\"translate(0 516)\">"), std::string::npos);
+  TempDir dir;
+  WriteFileBytes(dir / "headed.svg", document);
+  ExpectWellFormed({dir / "headed.svg"});
+  // One board alone names its round when told where the rounds start.
+  EXPECT_EQ(Captions(Svg({"--number", "312", "--format", "svg", "--first-round", "7"})),
+            std::vector<std::string>{"Round 7: 312  NBQRBKRN"});
+}
+
 // Each drawing is defined once and placed by reference: all 960 stay far below 3 MB.
 TEST(SvgSheets, AllNineHundredAndSixtyStaySmall) {
   const std::string document = Svg({"--all", "--format", "svg"});
