@@ -345,7 +345,7 @@ TEST(SvgSheets, HelpAndManualPageListEveryFormat) {
   const std::string help = Svg({"--help"});
   const std::string manual = ReadFileBytes(std::string(kSource) + "/data/quorvale-positions.6.in");
   for (const std::string format :
-       {"listing", "diagram", "number", "arrangement", "fen", "epd", "pgn", "svg"}) {
+       {"listing", "diagram", "number", "arrangement", "fen", "epd", "pgn", "svg", "pdf"}) {
     EXPECT_NE(help.find("  " + format + "  "), std::string::npos) << format;
     EXPECT_NE(manual.find(".B " + format + "\n"), std::string::npos) << format;
   }
