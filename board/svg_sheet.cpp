@@ -52,6 +52,23 @@ std::string Escaped(std::string_view text) {
   return escaped;
 }
 
+// The position in words, for a reader who cannot see the board.
+std::string Arrangement(const Generate::Arrangement& arrangement) {
+  std::string pieces;
+  for (std::size_t file = 0; file < 8; ++file) {
+    const char letter = arrangement[file];
+    const char* name = letter == 'K'   ? "king"
+                       : letter == 'Q' ? "queen"
+                       : letter == 'R' ? "rook"
+                       : letter == 'B' ? "bishop"
+                                       : "knight";
+    pieces += std::string(file == 0 ? "" : ", ") + name + " " + static_cast<char>('a' + file);
+  }
+  return "White: " + pieces +
+         "; pawns on the second rank. Black: the same on the eighth rank, pawns on the "
+         "seventh.";
+}
+
 // The ids of the pieces' drawings: "wK", "bN", as FEN writes the letters.
 constexpr std::array<char, 6> kLetters = {'K', 'Q', 'R', 'B', 'N', 'P'};
 
@@ -110,8 +127,10 @@ void SvgSheet::AppendHead(std::string& out) const {
                std::to_string(kBoardTop + (8 - rank) * kSquareUnits) +
                "\" width=\"45\" height=\"45\"/>";
   out += "</g>" + nl;
-  out += "<g font-family=\"sans-serif\" font-size=\"" + FontSize(kCoordinateSize) +
-         "\" text-anchor=\"middle\" fill=\"" + Hex(kText) + "\">" + nl;
+  // The coordinates are the same round every board: a screen reader would only spell
+  // out sixteen letters and digits before each.
+  out += "<g aria-hidden=\"true\" font-family=\"sans-serif\" font-size=\"" +
+         FontSize(kCoordinateSize) + "\" text-anchor=\"middle\" fill=\"" + Hex(kText) + "\">" + nl;
   const std::string baseline_of_letters = Number(kFileLettersMiddle + kCoordinateSize / 2);
   for (int i = 0; i < 8; ++i) {
     const double middle = kBoardLeft + (i + 0.5) * kSquareUnits;
@@ -141,8 +160,13 @@ void SvgSheet::AppendBoard(std::string& out, const Generate::Arrangement& arrang
   const std::string& nl = line_end_;
   const std::uint64_t column = index % kColumns, row = index / kColumns;
   const std::uint64_t top = row * (kPictureHeight + kGap) + (heading_.empty() ? 0 : kHeadingBand);
+  std::string caption = Caption(arrangement);
+  if (boards_ > 1 || rounds_)
+    caption = "Round " + std::to_string(first_round_ + index) + ": " + caption;
+  // One image to a screen reader, named by its caption, its pieces spelled out.
   out += "<g transform=\"translate(" + std::to_string(column * (kPictureWidth + kGap)) + " " +
-         std::to_string(top) + ")\"><use xlink:href=\"#board\"/>" + nl;
+         std::to_string(top) + ")\" role=\"img\"><title>" + caption + "</title><desc>" +
+         Arrangement(arrangement) + "</desc><use xlink:href=\"#board\"/>" + nl;
   for (const char side : {'w', 'b'}) {
     const int y = kBoardTop + (side == 'w' ? 7 : 0) * kSquareUnits;
     for (std::size_t file = 0; file < 8; ++file)
@@ -153,9 +177,6 @@ void SvgSheet::AppendBoard(std::string& out, const Generate::Arrangement& arrang
            std::to_string(kBoardLeft) + "\" y=\"" +
            std::to_string(kBoardTop + (side == 'w' ? 6 : 1) * kSquareUnits) + "\"/>" + nl;
   }
-  std::string caption = Caption(arrangement);
-  if (boards_ > 1 || rounds_)
-    caption = "Round " + std::to_string(first_round_ + index) + ": " + caption;
   out += "<text x=\"" + Number(kPictureWidth / 2.0) + "\" y=\"" +
          Number(kCaptionMiddle + kCaptionSize / 2) +
          "\" xml:space=\"preserve\" font-family=\"sans-serif\" font-size=\"" +

@@ -222,6 +222,19 @@ double Millimetres(const std::string& document, const std::string& attribute) {
   return millimetres;
 }
 
+// Each board is one image to a screen reader, named by its caption, its arrangement
+// spelled out; the coordinates, the same on every board, are hidden.
+TEST(SvgSheets, EachBoardIsAnImageNamedByItsCaptionForAScreenReader) {
+  const std::string document = Svg({"--number", "312,518", "--format", "svg"});
+  EXPECT_NE(document.find("<g transform=\"translate(420 0)\" role=\"img\"><title>Round 2: 518  "
+                          "RNBQKBNR</title><desc>White: rook a, knight b, bishop c, queen d, "
+                          "king e, bishop f, knight g, rook h; pawns on the second rank. Black: "
+                          "the same on the eighth rank, pawns on the seventh.</desc>"),
+            std::string::npos);
+  EXPECT_EQ(Count(document, "role=\"img\""), 2);
+  EXPECT_NE(document.find("<g aria-hidden=\"true\" font-family=\"sans-serif\""), std::string::npos);
+}
+
 TEST(SvgSheets, OneBoardIsCaptionedWithItsNumberAndArrangementOnly) {
   const std::string document = Svg({"--number", "312", "--format", "svg"});
   EXPECT_EQ(document.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0u);
@@ -297,7 +310,7 @@ TEST(SvgSheets, WithAnEventHaveItsHeadingAndCountOnFromTheFirstRound) {
     EXPECT_EQ(captions[i], ReplaceAll(plain_captions[i], "Round " + std::to_string(i + 1) + ":",
                                       "Round " + std::to_string(i + 10) + ":"));
   EXPECT_NEAR(Millimetres(document, "height") - Millimetres(plain, "height"), 64 * 0.15, 0.01);
-  EXPECT_NE(document.find("<g transform=\"translate(0 516)\">"), std::string::npos);
+  EXPECT_NE(document.find("<g transform=\"translate(0 516)\" role=\"img\">"), std::string::npos);
   TempDir dir;
   WriteFileBytes(dir / "headed.svg", document);
   ExpectWellFormed({dir / "headed.svg"});
