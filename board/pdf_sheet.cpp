@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -240,11 +241,17 @@ std::string PieceResources() {
   return names;
 }
 
+// A font size that fits, down to the thousandth it is written in: rounded up, the
+// text would reach past the margin.
+double Fitting(double size) {
+  return std::floor(size * 1000) / 1000;
+}
+
 // A long heading comes out smaller, or on two lines when one would be too small to
 // read: split at the blank nearest its middle, or at its middle if it has none.
 std::vector<std::string> HeadingLines(const std::string& heading, double width, double& size) {
   const double one = HelveticaWidth(heading, true) / 1000.0;
-  size = std::min(kHeadingSize, width / std::max(one, 1e-9));
+  size = std::min(kHeadingSize, Fitting(width / std::max(one, 1e-9)));
   if (size >= 11 || heading.size() < 2) return {heading};
   std::size_t split = heading.size() / 2;
   std::size_t best = std::string::npos;
@@ -256,7 +263,7 @@ std::vector<std::string> HeadingLines(const std::string& heading, double width, 
   std::string first = heading.substr(0, best == std::string::npos ? split : best);
   std::string second = heading.substr(best == std::string::npos ? split : best + 1);
   const double two = std::max(HelveticaWidth(first, true), HelveticaWidth(second, true)) / 1000.0;
-  const double two_size = std::min(kHeadingSize * 0.75, width / std::max(two, 1e-9));
+  const double two_size = std::min(kHeadingSize * 0.75, Fitting(width / std::max(two, 1e-9)));
   if (two_size <= size) return {heading};
   size = two_size;
   return {std::move(first), std::move(second)};
@@ -352,14 +359,14 @@ std::string PdfSheet::PageFrame(std::uint64_t page) const {
     baseline -= size * 1.2;
   }
   if (!setup_.details.empty()) {
-    const double fit = room * 1000 / std::max(HelveticaWidth(setup_.details, false), 1);
+    const double fit = Fitting(room * 1000 / std::max(HelveticaWidth(setup_.details, false), 1));
     frame += CentredText(setup_.details, false, std::min(kDetailsSize, fit), middle,
                          baseline - kDetailsSize * 0.2);
   }
   const std::string number = "Page " + std::to_string(page + 1) + " of " + std::to_string(Pages());
   frame += CentredText(number, false, kFooterSize, middle, kMargin);
   if (!setup_.footnote.empty()) {
-    const double fit = room * 1000 / std::max(HelveticaWidth(setup_.footnote, false), 1);
+    const double fit = Fitting(room * 1000 / std::max(HelveticaWidth(setup_.footnote, false), 1));
     frame += CentredText(setup_.footnote, false, std::min(kFootnoteSize, fit), middle,
                          kMargin + kFooterSize * 1.6);
   }

@@ -306,11 +306,40 @@ TEST(PdfSheets, CarryTheEventsHeadingTheFooterAndRoundsThatCountOn) {
   EXPECT_EQ(text.find("seed"), std::string::npos) << text;
 }
 
+// A heading of PGN's 255 bytes comes out smaller or on two lines, and stays within
+// the margins (12 mm, 34 pt) as pdftotext measures its words with Helvetica's widths.
+TEST(PdfSheets, ALongHeadingStaysWithinTheMargins) {
+  std::string words;
+  while (words.size() < 250) words += "Championnat ";
+  for (const std::string& heading : {words.substr(0, 255), std::string(255, 'W')}) {
+    for (const char* paper : {"a4", "letter"}) {
+      Document document;
+      WritePdf(document, {"--number", "1", "--format", "pdf", "--paper", paper, "--event", heading,
+                          "--site", std::string(255, 'M')});
+      ExpectValid(document);
+      const double width = paper[0] == 'a' ? 595.276 : 612;
+      const std::string boxes = Tool({"pdftotext", "-bbox", document.file.string(), "-"});
+      int words_seen = 0;
+      for (std::size_t at = boxes.find("<word xMin=\""); at != std::string::npos;
+           at = boxes.find("<word xMin=\"", at + 1)) {
+        const double left = ReadNumber(std::string_view(boxes).substr(at + 12));
+        const std::size_t max = boxes.find("xMax=\"", at);
+        const double right = ReadNumber(std::string_view(boxes).substr(max + 6));
+        EXPECT_GE(left, 34) << boxes.substr(at, 120);
+        EXPECT_LE(right, width - 34) << boxes.substr(at, 120);
+        ++words_seen;
+      }
+      EXPECT_GT(words_seen, 3);
+    }
+  }
+}
+
 // All 960 stay small: every stream compressed, each piece a form written once.
 TEST(PdfSheets, AllNineHundredAndSixtyStaySmall) {
   for (const char* per_page : {"9", "1"}) {
     Document document;
     WritePdf(document, {"--all", "--format", "pdf", "--per-page", per_page});
+    ExpectValid(document);
     const std::string bytes = ReadFileBytes(document.file);
     EXPECT_LT(bytes.size(), 1'500'000u) << per_page;
     const std::string plain =
