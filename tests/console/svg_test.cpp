@@ -273,7 +273,7 @@ TEST(SvgSheets, NineRoundsMakeOneA4PageWithTheirCaptions) {
   EXPECT_EQ(pdf.code, 0) << pdf.err;
   EXPECT_EQ(pdf.out.rfind("%PDF-", 0), 0u);
   EXPECT_EQ(Count(pdf.out, "/Type /Page\n") + Count(pdf.out, "/Type /Page "), 1);
-  // Printing many as the README says: several documents, one PDF with a page each.
+  // Several documents make one PDF with a page each.
   const auto pages = RunThroughSh(
       {"rsvg-convert", "-f", "pdf", (dir / "rounds.svg").string(), (dir / "rounds.svg").string()},
       {});
