@@ -1,7 +1,8 @@
 // What the board pictures cost: DrawBoard, which the window's "Copy board picture"
 // runs while the user waits (aim: under 20 ms at 45 px a square), and all 960 as one
-// SVG sheet through quorvale-positions' own option reading, writer and output buffer,
-// into a sink that discards it.
+// SVG sheet, and as a PDF nine and one to a page (zlib's compression of every page
+// included), through quorvale-positions' own option reading, writer and output
+// buffer, into a sink that discards it.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -25,8 +26,7 @@ void BM_DrawBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBoard)->Arg(45)->Arg(68)->Arg(100)->Unit(benchmark::kMillisecond);
 
-void BM_SvgAll960(benchmark::State& state) {
-  const std::vector<std::string> arguments = {"--all", "--format", "svg"};
+void RunAll960(benchmark::State& state, const std::vector<std::string>& arguments) {
   std::size_t written = 0;
   for (auto _ : state) {
     DiscardSink out, err;
@@ -35,7 +35,17 @@ void BM_SvgAll960(benchmark::State& state) {
   }
   state.counters["bytes"] = static_cast<double>(written);
 }
+
+void BM_SvgAll960(benchmark::State& state) {
+  RunAll960(state, {"--all", "--format", "svg"});
+}
 BENCHMARK(BM_SvgAll960)->Unit(benchmark::kMillisecond);
+
+// Boards to a page: 9, the default, and 1, whose 960 pages are compressed one by one.
+void BM_PdfAll960(benchmark::State& state) {
+  RunAll960(state, {"--all", "--format", "pdf", "--per-page", std::to_string(state.range(0))});
+}
+BENCHMARK(BM_PdfAll960)->Arg(9)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

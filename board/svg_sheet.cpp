@@ -28,6 +28,47 @@ std::string FontSize(double size) {
   return Number(size / 0.72);
 }
 
+// Text as XML's character data and attribute values take it.
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
+// The position in words, for a reader who cannot see the board.
+std::string Arrangement(const Generate::Arrangement& arrangement) {
+  std::string pieces;
+  for (std::size_t file = 0; file < 8; ++file) {
+    const char letter = arrangement[file];
+    const char* name = letter == 'K'   ? "king"
+                       : letter == 'Q' ? "queen"
+                       : letter == 'R' ? "rook"
+                       : letter == 'B' ? "bishop"
+                                       : "knight";
+    pieces += std::string(file == 0 ? "" : ", ") + name + " " + static_cast<char>('a' + file);
+  }
+  return "White: " + pieces +
+         "; pawns on the second rank. Black: the same on the eighth rank, pawns on the "
+         "seventh.";
+}
+
 // The ids of the pieces' drawings: "wK", "bN", as FEN writes the letters.
 constexpr std::array<char, 6> kLetters = {'K', 'Q', 'R', 'B', 'N', 'P'};
 
@@ -40,7 +81,7 @@ double SvgSheet::Width() const {
 
 double SvgSheet::Height() const {
   const auto rows = static_cast<double>((boards_ + kColumns - 1) / kColumns);
-  return rows * kPictureHeight + (rows - 1) * kGap;
+  return rows * kPictureHeight + (rows - 1) * kGap + (heading_.empty() ? 0 : kHeadingBand);
 }
 
 void SvgSheet::AppendHead(std::string& out) const {
@@ -86,8 +127,10 @@ void SvgSheet::AppendHead(std::string& out) const {
                std::to_string(kBoardTop + (8 - rank) * kSquareUnits) +
                "\" width=\"45\" height=\"45\"/>";
   out += "</g>" + nl;
-  out += "<g font-family=\"sans-serif\" font-size=\"" + FontSize(kCoordinateSize) +
-         "\" text-anchor=\"middle\" fill=\"" + Hex(kText) + "\">" + nl;
+  // The coordinates are the same round every board: a screen reader would only spell
+  // out sixteen letters and digits before each.
+  out += "<g aria-hidden=\"true\" font-family=\"sans-serif\" font-size=\"" +
+         FontSize(kCoordinateSize) + "\" text-anchor=\"middle\" fill=\"" + Hex(kText) + "\">" + nl;
   const std::string baseline_of_letters = Number(kFileLettersMiddle + kCoordinateSize / 2);
   for (int i = 0; i < 8; ++i) {
     const double middle = kBoardLeft + (i + 0.5) * kSquareUnits;
@@ -100,14 +143,30 @@ void SvgSheet::AppendHead(std::string& out) const {
   out += "</g>" + nl + "</g>" + nl;
   out += "</defs>" + nl;
   out += "<rect width=\"100%\" height=\"100%\" fill=\"" + Hex(kBackground) + "\"/>" + nl;
+  if (heading_.empty()) return;
+  const std::string middle = Number(Width() / 2);
+  out += "<text x=\"" + middle + "\" y=\"" + Number(details_.empty() ? 40 : 28) +
+         "\" font-family=\"sans-serif\" font-weight=\"bold\" font-size=\"" + FontSize(18) +
+         "\" text-anchor=\"middle\" fill=\"" + Hex(kText) + "\">" + Escaped(heading_) + "</text>" +
+         nl;
+  if (!details_.empty())
+    out += "<text x=\"" + middle + "\" y=\"54\" font-family=\"sans-serif\"" + " font-size=\"" +
+           FontSize(12) + "\" text-anchor=\"middle\" fill=\"" + Hex(kText) + "\">" +
+           Escaped(details_) + "</text>" + nl;
 }
 
 void SvgSheet::AppendBoard(std::string& out, const Generate::Arrangement& arrangement,
                            std::uint64_t index) const {
   const std::string& nl = line_end_;
   const std::uint64_t column = index % kColumns, row = index / kColumns;
+  const std::uint64_t top = row * (kPictureHeight + kGap) + (heading_.empty() ? 0 : kHeadingBand);
+  std::string caption = Caption(arrangement);
+  if (boards_ > 1 || rounds_)
+    caption = "Round " + std::to_string(first_round_ + index) + ": " + caption;
+  // One image to a screen reader, named by its caption, its pieces spelled out.
   out += "<g transform=\"translate(" + std::to_string(column * (kPictureWidth + kGap)) + " " +
-         std::to_string(row * (kPictureHeight + kGap)) + ")\"><use xlink:href=\"#board\"/>" + nl;
+         std::to_string(top) + ")\" role=\"img\"><title>" + caption + "</title><desc>" +
+         Arrangement(arrangement) + "</desc><use xlink:href=\"#board\"/>" + nl;
   for (const char side : {'w', 'b'}) {
     const int y = kBoardTop + (side == 'w' ? 7 : 0) * kSquareUnits;
     for (std::size_t file = 0; file < 8; ++file)
@@ -118,8 +177,6 @@ void SvgSheet::AppendBoard(std::string& out, const Generate::Arrangement& arrang
            std::to_string(kBoardLeft) + "\" y=\"" +
            std::to_string(kBoardTop + (side == 'w' ? 6 : 1) * kSquareUnits) + "\"/>" + nl;
   }
-  std::string caption = Caption(arrangement);
-  if (boards_ > 1) caption = "Round " + std::to_string(index + 1) + ": " + caption;
   out += "<text x=\"" + Number(kPictureWidth / 2.0) + "\" y=\"" +
          Number(kCaptionMiddle + kCaptionSize / 2) +
          "\" xml:space=\"preserve\" font-family=\"sans-serif\" font-size=\"" +

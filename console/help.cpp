@@ -55,10 +55,19 @@ How each is written:
                          pgn          one game each, Round 1, 2, ...
                          svg          one SVG document of board pictures,
                                       three a row, to view or print
+                         pdf          a PDF of printed pages, nine boards
+                                      each, to a file or a program
+      --paper P        the pdf's pages: a4 (the default) or letter
+      --per-page N     boards on a pdf page: 9 (the default), 4 or 1
       --shredder       castling by the rooks' files (HAha), for fen, epd, pgn
-      --event NAME     the Event tag of --format pgn (default ?): Unicode text of
-                       at most 255 bytes of UTF-8, without control characters
-                       (C0, C1, bidirectional controls, U+2028, U+2029)
+      --event NAME     the Event tag of --format pgn (default ?), the heading of
+                       svg and pdf: Unicode text of at most 255 bytes of UTF-8,
+                       without control characters (C0, C1, bidirectional
+                       controls, U+2028, U+2029); for pdf Windows-1252 only
+      --site PLACE     the Site tag, under the heading: as --event
+      --date Y.M.D     the Date tag, under the heading: YYYY.MM.DD
+      --first-round N  the first round's number (default 1), so that a later
+                       sheet or PGN counts on
   -h, --help           this help
       --version        the version and the licence
 Options take their value as --count 5, --count=5, -n 5 or -n5; -- ends them.
@@ -71,6 +80,8 @@ Examples:
   quorvale-positions --all --format epd > chess960.epd   # a book for engines
   quorvale-positions --number 312 --format diagram       # one position printed
   quorvale-positions --count 9 --distinct --format svg > rounds.svg  # a sheet
+  quorvale-positions --count 9 --distinct --seed 20261222 --format pdf \
+      --event "Club championship" > rounds.pdf  # nine rounds on an A4 page
 
 Exit status: 0 when all was written, 1 after a write error, 2 for a bad command line.
 )";

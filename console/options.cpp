@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <tuple>
 
+#include "board/win_ansi.h"
 #include "console/argument_text.h"
 #include "platform/os/unicode.h"
 #include "position/numbering.h"
@@ -23,6 +25,11 @@ enum class Id {
   Format,
   Shredder,
   Event,
+  Site,
+  Date,
+  FirstRound,
+  Paper,
+  PerPage,
   Statement,
   Reveal,
   Help,
@@ -42,13 +49,13 @@ constexpr const char* kWholeFrom0 = "a whole number from 0 to 4294967295";
 const std::string kNumbers = "position numbers from 0 to " +
                              std::to_string(Generate::kArrangementCount - 1) +
                              ", separated by commas";
-constexpr const char* kFormats = "number, arrangement, fen, epd, pgn, listing, diagram or svg";
+constexpr const char* kFormats = "number, arrangement, fen, epd, pgn, listing, diagram, svg or pdf";
 
 // PGN's limit of a tag's string, counted in the bytes of its UTF-8: a reader that
 // counts characters, or bytes in a buffer of its own, takes it either way.
 constexpr std::size_t kLongestEvent = 255;
 
-const std::array<KnownOption, 14> kKnownOptions = {{
+const std::array<KnownOption, 19> kKnownOptions = {{
     {Id::Count, "count", 'n', kWholeFrom1},
     {Id::Number, "number", 0, kNumbers.c_str()},
     {Id::All, "all", 0, nullptr},
@@ -59,13 +66,18 @@ const std::array<KnownOption, 14> kKnownOptions = {{
     {Id::Format, "format", 'f', kFormats},
     {Id::Shredder, "shredder", 0, nullptr},
     {Id::Event, "event", 0, "a name without control characters"},
+    {Id::Site, "site", 0, "a place without control characters"},
+    {Id::Date, "date", 0, "a date as PGN writes it, YYYY.MM.DD"},
+    {Id::FirstRound, "first-round", 0, kWholeFrom1},
+    {Id::Paper, "paper", 0, "a4 or letter"},
+    {Id::PerPage, "per-page", 0, "1, 4 or 9"},
     {Id::Statement, "statement", 0, "the name of the file published before the draw"},
     {Id::Reveal, "reveal", 0, "the public value as published, without control characters"},
     {Id::Help, "help", 'h', nullptr},
     {Id::Version, "version", 0, nullptr},
 }};
 
-constexpr std::array<std::pair<std::string_view, Format>, 8> kFormatNames = {{
+constexpr std::array<std::pair<std::string_view, Format>, 9> kFormatNames = {{
     {"number", Format::Number},
     {"arrangement", Format::Arrangement},
     {"fen", Format::Fen},
@@ -74,10 +86,20 @@ constexpr std::array<std::pair<std::string_view, Format>, 8> kFormatNames = {{
     {"listing", Format::Listing},
     {"diagram", Format::Diagram},
     {"svg", Format::Svg},
+    {"pdf", Format::Pdf},
 }};
 
 [[noreturn]] void Refuse(const std::string& line) {
   throw UsageError(line);
+}
+
+// A character as a message names it: U+20AC, the way Unicode's charts do.
+std::string CharacterName(char32_t code) {
+  constexpr const char* kHex = "0123456789ABCDEF";
+  std::string digits;
+  for (int shift = code > 0xFFFFF ? 20 : code > 0xFFFF ? 16 : 12; shift >= 0; shift -= 4)
+    digits += kHex[(code >> shift) & 0xF];
+  return "U+" + digits;
 }
 
 std::vector<int> NumberList(std::string_view text, const std::string& option) {
@@ -105,6 +127,24 @@ void CheckTagText(const KnownOption& known, const std::string& option, std::stri
   if (value.size() > kLongestEvent)
     Refuse(option + " takes a name of at most " + std::to_string(kLongestEvent) +
            " bytes of UTF-8, not " + std::to_string(value.size()));
+}
+
+// A calendar date as PGN's Date tag has it: the year, month and day in digits
+// separated by points, the month 01 to 12 and the day one the month has.
+bool IsPgnDate(std::string_view text) {
+  if (text.size() != 10 || text[4] != '.' || text[7] != '.') return false;
+  for (const std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u})
+    if (text[i] < '0' || text[i] > '9') return false;
+  const auto digits = [&](std::size_t at, std::size_t count) {
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) value = value * 10 + (text[i] - '0');
+    return value;
+  };
+  const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
+  if (month < 1 || month > 12 || day < 1) return false;
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return day <= kDays[static_cast<std::size_t>(month - 1)] + (month == 2 && leap ? 1 : 0);
 }
 
 // The reveal without the spaces around it: a value copied from a web page or typed
@@ -151,6 +191,36 @@ void Take(Options& options, const KnownOption& known, const std::string& option,
     case Id::Event:
       CheckTagText(known, option, value);
       options.event = std::string(value);
+      options.event_given = true;
+      break;
+    case Id::Site:
+      CheckTagText(known, option, value);
+      options.site = std::string(value);
+      break;
+    case Id::Date:
+      if (!IsPgnDate(value)) bad();
+      options.date = std::string(value);
+      break;
+    case Id::FirstRound:
+      if (const auto n = Generate::WholeNumber(value, 0xFFFFFFFFu); n && *n >= 1)
+        options.first_round = *n;
+      else
+        bad();
+      options.first_round_given = true;
+      break;
+    case Id::Paper:
+      if (value == "a4")
+        options.paper = board::Paper::A4;
+      else if (value == "letter")
+        options.paper = board::Paper::Letter;
+      else
+        bad();
+      break;
+    case Id::PerPage:
+      if (value == "1" || value == "4" || value == "9")
+        options.boards_per_page = value[0] - '0';
+      else
+        bad();
       break;
     case Id::Statement:
       if (value.empty()) bad();
@@ -227,7 +297,31 @@ void CheckCombinations(const Options& options, const std::vector<Id>& given) {
   }
   if (has(Id::Number) && has(Id::Exclude))
     Refuse("--exclude cannot be combined with --number; it filters random positions and --all");
-  if (has(Id::Event) && options.format != Format::Pgn) Refuse("--event is for --format pgn only");
+  const bool sheet = options.format == Format::Svg || options.format == Format::Pdf;
+  for (const auto& [id, name] :
+       {std::pair(Id::Event, "--event"), std::pair(Id::Site, "--site"),
+        std::pair(Id::Date, "--date"), std::pair(Id::FirstRound, "--first-round")})
+    if (has(id) && options.format != Format::Pgn && !sheet)
+      Refuse(std::string(name) + " is for --format pgn, svg or pdf only");
+  for (const auto& [id, name] :
+       {std::pair(Id::Paper, "--paper"), std::pair(Id::PerPage, "--per-page")})
+    if (has(id) && options.format != Format::Pdf)
+      Refuse(std::string(name) + " is for --format pdf only");
+  if (options.format == Format::Pdf) {
+    // The page's fonts are not embedded, so they show Windows-1252 alone.
+    const std::string no_reveal;
+    for (const auto& [id, name, text] :
+         {std::tuple(Id::Event, "--event", &options.event),
+          std::tuple(Id::Site, "--site", &options.site),
+          std::tuple(Id::Reveal, "--reveal", options.reveal ? &*options.reveal : &no_reveal)})
+      if (has(id))
+        if (const auto outside = board::FirstCharacterOutsideWinAnsi(*text))
+          Refuse(std::string(name) + " takes with --format pdf the characters of Windows-1252 " +
+                 "only, not " + CharacterName(*outside));
+    if (RecordsToWrite(options) > board::PdfSheet::kMostBoards)
+      Refuse("--format pdf takes at most " + std::to_string(board::PdfSheet::kMostBoards) +
+             " positions, not " + std::to_string(RecordsToWrite(options)));
+  }
   if (has(Id::Shredder) && options.format != Format::Fen && options.format != Format::Epd &&
       options.format != Format::Pgn)
     Refuse("--shredder is for --format fen, epd or pgn only");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/pdf_sheet.h"
 #include "position/notation.h"
 #include "position/numbering.h"
 
@@ -14,7 +15,7 @@
 // refuses what it does not know instead of guessing.
 namespace positions {
 
-enum class Format { Number, Arrangement, Fen, Epd, Pgn, Listing, Diagram, Svg };
+enum class Format { Number, Arrangement, Fen, Epd, Pgn, Listing, Diagram, Svg, Pdf };
 
 // Which positions: drawn by the generator, given by number, or all 960 in order.
 enum class Source { Random, Numbers, All };
@@ -33,6 +34,13 @@ struct Options {
   Format format = Format::Listing;
   Generate::Castling castling = Generate::Castling::KQkq;
   std::string event = "?";
+  bool event_given = false;
+  std::string site = "?";
+  std::string date = "????.??.??";  // YYYY.MM.DD when given
+  std::uint64_t first_round = 1;
+  bool first_round_given = false;
+  board::Paper paper = board::Paper::A4;
+  int boards_per_page = 9;
   bool help = false;
   bool version = false;
 };
@@ -50,7 +58,7 @@ Options ParseOptions(const std::vector<std::string>& arguments);
 // How many positions are not excluded.
 int PositionsLeft(const Options& options);
 
-// How many records the options ask for: a document that holds them all (--format svg)
+// How many records the options ask for: a document that holds them all (svg, pdf)
 // states its size before the first.
 std::uint64_t RecordsToWrite(const Options& options);
 

@@ -14,6 +14,8 @@ class Sink {
   virtual ~Sink() = default;
   // Takes the bytes; returns 0, or the system's error number when they could not go.
   virtual int Write(const char* bytes, std::size_t count) = 0;
+  // True when the bytes reach a terminal or console, where only text belongs.
+  virtual bool IsTerminal() const { return false; }
 };
 
 // Standard output or standard error, through the system's own writes.
@@ -22,6 +24,7 @@ class StandardSink : public Sink {
   enum class Stream { Output, Error };
   explicit StandardSink(Stream stream) : stream_(stream) {}
   int Write(const char* bytes, std::size_t count) override;
+  bool IsTerminal() const override;
 
  private:
   Stream stream_;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "board/win_ansi.h"
 #include "platform/os/standard_output.h"
 #include "position/generate.h"
 #include "position/notation.h"
@@ -57,15 +58,48 @@ Generate::MoreTags DrawTags(const Options& options) {
   return {{"DrawStatementSHA256", options.statement_sha256}, {"DrawReveal", *options.reveal}};
 }
 
+Generate::PgnTags Tags(const Options& options) {
+  return {options.event, "", options.site, options.date};
+}
+
 // A game's lines up to its Round tag's value: the same for every game of the run.
 std::string PgnHead(const Options& options) {
   std::string head;
   for (const std::string& line :
-       Generate::StartPgn(Generate::ArrangementOfNumber(0).value(), {options.event, ""})) {
+       Generate::StartPgn(Generate::ArrangementOfNumber(0).value(), Tags(options))) {
     if (line.starts_with(kRoundTag)) return head += kRoundTag;
     AppendLine(head, line);
   }
   return head;
+}
+
+// The site and the date under a sheet's heading, as given.
+std::string Details(const Options& options) {
+  std::string details = options.site == "?" ? "" : options.site;
+  if (options.date != "????.??.??") details += (details.empty() ? "" : ", ") + options.date;
+  return details;
+}
+
+// Text the options checked as Windows-1252.
+std::string WinAnsi(std::string_view utf8) {
+  return board::WinAnsiOfUtf8(utf8).value_or("?");
+}
+
+// The PDF's heading, footer and captions as the options give them.
+board::PdfSetup PdfSetupOf(const Options& options, std::optional<std::uint32_t> seed) {
+  board::PdfSetup setup;
+  setup.paper = options.paper;
+  setup.boards_per_page = options.boards_per_page;
+  setup.heading = options.event_given ? WinAnsi(options.event) : "Chess960 start positions";
+  setup.details = WinAnsi(Details(options));
+  if (options.reveal)
+    setup.footnote = "Drawn from the statement of SHA-256 " + options.statement_sha256 +
+                     " and the reveal " + WinAnsi(*options.reveal);
+  else if (seed)
+    setup.footnote = "Drawn by quorvale-positions with --seed " + std::to_string(*seed);
+  setup.rounds = RecordsToWrite(options) > 1 || options.first_round_given;
+  setup.first_round = options.first_round;
+  return setup;
 }
 
 }  // namespace
@@ -82,12 +116,22 @@ RecordWriter::RecordWriter(const Options& options, Output& output)
                                             : std::string(any.Letters());
     frame_ += platform::kLineEnd;
   }
-  if (options_.format == Format::Svg) sheet_.emplace(RecordsToWrite(options_), platform::kLineEnd);
+  if (options_.format == Format::Svg) {
+    sheet_.emplace(RecordsToWrite(options_), platform::kLineEnd, options_.first_round,
+                   options_.first_round_given);
+    if (options_.event_given || !Details(options_).empty())
+      sheet_->SetHeading(options_.event_given ? options_.event : "Chess960 start positions",
+                         Details(options_));
+  }
 }
 
 void RecordWriter::Finish() {
   if (sheet_ && records_ > 0) {
     sheet_->AppendTail(output_.Buffer());
+    output_.Written();
+  }
+  if (pdf_ && records_ > 0) {
+    pdf_->AppendTail(output_.Buffer());
     output_.Written();
   }
 }
@@ -112,8 +156,8 @@ std::string RecordWriter::Make() const {
     case Format::Pgn: {
       // What follows the round's number: the rest of the Round tag and of the game,
       // which ends, the last too, with an empty line.
-      const LineList game = Generate::StartPgn(arrangement, {options_.event, ""}, options_.castling,
-                                               DrawTags(options_));
+      const LineList game =
+          Generate::StartPgn(arrangement, Tags(options_), options_.castling, DrawTags(options_));
       auto line = game.begin();
       while (line != game.end() && !line->starts_with(kRoundTag)) ++line;
       if (line == game.end()) break;
@@ -136,6 +180,7 @@ std::string RecordWriter::Make() const {
       break;
     }
     case Format::Svg:
+    case Format::Pdf:
       break;  // each board is written by WriteCurrent, in its place on the sheet
   }
   return record;
@@ -198,7 +243,8 @@ void RecordWriter::WriteCurrent() {
     case Format::Pgn: {
       out += pgn_head_;
       char digits[24];
-      const auto written = std::to_chars(digits, digits + sizeof digits, records_);
+      const auto written =
+          std::to_chars(digits, digits + sizeof digits, options_.first_round - 1 + records_);
       out.append(digits, written.ptr);
       out += Made(number());
       break;
@@ -206,6 +252,13 @@ void RecordWriter::WriteCurrent() {
     case Format::Svg:
       if (records_ == 1) sheet_->AppendHead(out);
       sheet_->AppendBoard(out, Generate::CurrentArrangement().value(), records_ - 1);
+      break;
+    case Format::Pdf:
+      if (records_ == 1) {
+        pdf_.emplace(RecordsToWrite(options_), PdfSetupOf(options_, seed_));
+        pdf_->AppendHead(out);
+      }
+      pdf_->AppendBoard(out, Generate::CurrentArrangement().value(), records_ - 1);
       break;
     case Format::Number:
       AppendShort(out, Made(number()));

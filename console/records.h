@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/pdf_sheet.h"
 #include "board/svg_sheet.h"
 #include "console/options.h"
 #include "console/output.h"
@@ -18,8 +19,8 @@
 // arrangement are not made at all: each is a fixed frame round the back rank's letters,
 // written in place in the output and filled from the position, which costs less than
 // numbering the position to find its made record and copying that. The SVG document
-// is the other exception: its boards are written straight into the output, after its
-// head and before its tail, which are written once.
+// is the other exception, and the PDF document too: their boards are written straight
+// into the output, after the head and before the tail, which are written once.
 namespace positions {
 
 class RecordWriter {
@@ -27,6 +28,8 @@ class RecordWriter {
   RecordWriter(const Options& options, Output& output);
 
   void WriteCurrent();
+  // The seed the random positions are drawn from, for the PDF's footer to name.
+  void NoteSeed(std::uint32_t seed) { seed_ = seed; }
   // After the last record: ends what runs across them (the SVG document's tail).
   void Finish();
 
@@ -58,6 +61,8 @@ class RecordWriter {
   std::string pgn_head_;  // a game's lines before its round's number
   std::string frame_;     // a FEN's or an arrangement's record with any position's letters
   std::optional<board::SvgSheet> sheet_;  // --format svg only
+  std::optional<board::PdfSheet> pdf_;    // --format pdf only, made at the first record
+  std::optional<std::uint32_t> seed_;
 };
 
 }  // namespace positions

@@ -88,6 +88,7 @@ int WritePositions(const Options& options, RecordWriter& writer, const Output& o
         Generate::SetRandomState(*seed);
       else
         Generate::SeedFromClock();  // a system without a generator: still a run, repeatable
+      writer.NoteSeed(Generate::RandomState());
       if (options.print_seed) {
         const int error = WriteText(err, "seed " + std::to_string(Generate::RandomState()) + "\n");
         if (error != 0) return error;
@@ -128,6 +129,13 @@ int Run(const std::vector<std::string>& arguments, Sink& out, Sink& err) {
   } catch (const UsageError& refused) {
     return Refuse(refused.what(), err);
   }
+  // A PDF is bytes, not text: on a terminal they would show as noise and orders.
+  if (options.format == Format::Pdf && !options.help && !options.version &&
+      !(options.statement && !options.reveal) && out.IsTerminal())
+    return Refuse(
+        "--format pdf writes a binary file, not text for a terminal: send it to a file "
+        "(> rounds.pdf) or to a program",
+        err);
   if (options.statement && !options.help && !options.version) {
     try {
       options.statement_sha256 = StatementSha256(*options.statement);

@@ -1,6 +1,6 @@
 # bash completion for quorvale-positions
 _quorvale_positions() {
-  local cur prev split=false formats='listing diagram number arrangement fen epd pgn svg'
+  local cur prev split=false formats='listing diagram number arrangement fen epd pgn svg pdf'
   cur="${COMP_WORDS[COMP_CWORD]}"
   prev="${COMP_WORDS[COMP_CWORD - 1]}"
   # bash splits at the "=" of COMP_WORDBREAKS: "--format=f" comes as the words
@@ -18,11 +18,20 @@ _quorvale_positions() {
       mapfile -t COMPREPLY < <(compgen -W "$formats" -- "$cur")
       return
       ;;
+    --paper)
+      mapfile -t COMPREPLY < <(compgen -W 'a4 letter' -- "$cur")
+      return
+      ;;
+    --per-page)
+      mapfile -t COMPREPLY < <(compgen -W '9 4 1' -- "$cur")
+      return
+      ;;
     --statement)
       mapfile -t COMPREPLY < <(compgen -f -- "$cur")
       return
       ;;
-    -n | --count | -s | --seed | --number | --exclude | --event | --reveal)
+    -n | --count | -s | --seed | --number | --exclude | --event | --reveal | --site | --date | \
+      --first-round)
       COMPREPLY=()
       return
       ;;
@@ -38,7 +47,8 @@ _quorvale_positions() {
     return
   fi
   mapfile -t COMPREPLY < <(compgen -W '--count --number --all --seed --print-seed --distinct
-    --exclude --format --shredder --event --statement --reveal --help --version -n -s -f -h' \
+    --exclude --format --shredder --event --site --date --first-round --paper --per-page
+    --statement --reveal --help --version -n -s -f -h' \
     -- "$cur")
 }
 complete -F _quorvale_positions quorvale-positions

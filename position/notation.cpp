@@ -70,11 +70,11 @@ std::string StartEpd(const Arrangement& arrangement, Castling castling) {
 
 LineList StartPgn(const Arrangement& arrangement, const PgnTags& tags, Castling castling,
                   const MoreTags& more) {
-  LineList game = {Tag("Event", tags.event),  Tag("Site", "?"),
-                   Tag("Date", "????.??.??"), Tag("Round", tags.round),
-                   Tag("White", "?"),         Tag("Black", "?"),
-                   Tag("Result", "*"),        Tag("Variant", "Chess960"),
-                   Tag("SetUp", "1"),         Tag("FEN", StartFen(arrangement, castling))};
+  LineList game = {Tag("Event", tags.event), Tag("Site", tags.site),
+                   Tag("Date", tags.date),   Tag("Round", tags.round),
+                   Tag("White", "?"),        Tag("Black", "?"),
+                   Tag("Result", "*"),       Tag("Variant", "Chess960"),
+                   Tag("SetUp", "1"),        Tag("FEN", StartFen(arrangement, castling))};
   for (const auto& [name, value] : more) game.push_back(Tag(name, value));
   game.push_back("");
   game.push_back("*");

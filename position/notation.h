@@ -30,10 +30,13 @@ std::string StartEpd(const Arrangement& arrangement, Castling castling = Castlin
 void AppendStartEpd(std::string& out, const Arrangement& arrangement, Castling castling);
 
 // The tags a PGN game from a start position carries that are not fixed: "?" is PGN's
-// word for unknown. Both are written as PGN strings (backslash and quote escaped).
+// word for unknown, and "????.??.??" for an unknown date. All are written as PGN
+// strings (backslash and quote escaped).
 struct PgnTags {
   std::string event = "?";
   std::string round = "?";
+  std::string site = "?";
+  std::string date = "????.??.??";
 };
 
 // Tags of a program's own after the ten, as names and values: how a game's position

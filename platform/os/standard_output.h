@@ -24,6 +24,10 @@ std::intptr_t StandardError();
 // error it then is. So on Linux no error ends quietly.
 bool EndsQuietly(int os_error);
 
+// True when the handle is a terminal or console, where bytes that are no text (a PDF)
+// would reach the screen as orders rather than land in a file.
+bool IsTerminal(std::intptr_t handle);
+
 // Writes text to standard output or error (StandardOutput, StandardError): UTF-8 bytes
 // into files and pipes, the same bytes on both systems. Onto a Windows console it goes
 // as UTF-16 through the console's own call, since the console would show the bytes in

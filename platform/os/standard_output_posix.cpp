@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstring>
 
 #include "platform/os/file_io.h"
@@ -17,6 +19,10 @@ std::intptr_t StandardError() {
 
 bool EndsQuietly(int) {
   return false;
+}
+
+bool IsTerminal(std::intptr_t handle) {
+  return ::isatty(static_cast<int>(handle)) == 1;
 }
 
 int WriteStandard(std::intptr_t handle, const char* bytes, std::size_t count) {

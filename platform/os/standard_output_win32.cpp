@@ -23,6 +23,11 @@ bool EndsQuietly(int os_error) {
          os_error == ERROR_BROKEN_PIPE;
 }
 
+bool IsTerminal(std::intptr_t handle) {
+  DWORD mode = 0;
+  return ::GetConsoleMode(reinterpret_cast<HANDLE>(handle), &mode) != 0;
+}
+
 // A console takes characters, not bytes: WriteFile would show the UTF-8 in the
 // console's code page. Files and pipes get the bytes as they are. The console gets its
 // characters in pieces, as older consoles refuse one write of more than about 64 KB,

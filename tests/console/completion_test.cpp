@@ -19,8 +19,8 @@ struct CompletionCase {
   std::vector<std::string> offered;
 };
 
-const std::vector<std::string> kFormats = {"listing", "diagram", "number", "arrangement",
-                                           "fen",     "epd",     "pgn",    "svg"};
+const std::vector<std::string> kFormats = {"listing", "diagram", "number", "arrangement", "fen",
+                                           "epd",     "pgn",     "svg",    "pdf"};
 
 // Runs the completion for the last of `words`, the word the cursor is in.
 std::vector<std::string> Complete(const std::vector<std::string>& words) {
@@ -50,8 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
         // "--format=<Tab>": the cursor right after the "=", which is the current word.
         CompletionCase{"FormatEqualsNothingYet", {"quorvale-positions", "--format", "="}, kFormats},
         CompletionCase{"FormatEqualsF", {"quorvale-positions", "--format", "=", "f"}, {"fen"}},
-        CompletionCase{
-            "FormatEqualsP", {"quorvale-positions", "-n", "3", "--format", "=", "p"}, {"pgn"}},
+        CompletionCase{"FormatEqualsP",
+                       {"quorvale-positions", "-n", "3", "--format", "=", "p"},
+                       {"pgn", "pdf"}},
         CompletionCase{"FormatEqualsS", {"quorvale-positions", "--format", "=", "s"}, {"svg"}},
         CompletionCase{"FormatEqualsUnknown", {"quorvale-positions", "--format", "=", "x"}, {}},
         CompletionCase{"FormatThenWord", {"quorvale-positions", "--format", "e"}, {"epd"}},
@@ -65,6 +66,16 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{"CountEquals", {"quorvale-positions", "--count", "="}, {}},
         CompletionCase{"EventEqualsText", {"quorvale-positions", "--event", "=", "Cl"}, {}},
         CompletionCase{"SeedThenWord", {"quorvale-positions", "-s", "1"}, {}},
+        CompletionCase{"SiteEqualsText", {"quorvale-positions", "--site", "=", "Be"}, {}},
+        CompletionCase{"DateThenWord", {"quorvale-positions", "--date", "2"}, {}},
+        CompletionCase{"FirstRoundThenWord", {"quorvale-positions", "--first-round", "1"}, {}},
+        // The pdf's pages and how many boards each.
+        CompletionCase{"PaperThenNothing", {"quorvale-positions", "--paper", ""}, {"a4", "letter"}},
+        CompletionCase{"PaperEqualsL", {"quorvale-positions", "--paper", "=", "l"}, {"letter"}},
+        CompletionCase{
+            "PerPageThenNothing", {"quorvale-positions", "--per-page", ""}, {"9", "4", "1"}},
+        CompletionCase{
+            "PdfOptions", {"quorvale-positions", "--p"}, {"--print-seed", "--paper", "--per-page"}},
         CompletionCase{"OptionPrefix", {"quorvale-positions", "--fo"}, {"--format"}},
         CompletionCase{"DrawOptions", {"quorvale-positions", "--st"}, {"--statement"}},
         CompletionCase{"RevealEqualsText", {"quorvale-positions", "--reveal", "=", "dr"}, {}},

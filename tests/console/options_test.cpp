@@ -49,12 +49,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "--exclude takes position numbers from 0 to 959, separated by commas, not "
                 "'518,x'"},
         Refused{{"--format", "xml"},
-                "--format takes number, arrangement, fen, epd, pgn, listing, diagram or svg, not "
+                "--format takes number, arrangement, fen, epd, pgn, listing, diagram, svg or pdf, "
+                "not "
                 "'xml'"},
         Refused{{"-f", "FEN"},
-                "-f takes number, arrangement, fen, epd, pgn, listing, diagram or svg, not 'FEN'"},
+                "-f takes number, arrangement, fen, epd, pgn, listing, diagram, svg or pdf, not "
+                "'FEN'"},
         Refused{{"-f", "SVG"},
-                "-f takes number, arrangement, fen, epd, pgn, listing, diagram or svg, not 'SVG'"},
+                "-f takes number, arrangement, fen, epd, pgn, listing, diagram, svg or pdf, not "
+                "'SVG'"},
         // Only ASCII digits are digits, and only the ASCII hyphen-minus begins an option.
         Refused{{"--count", "\xEF\xBC\x95"},
                 "--count takes a whole number from 1 to 4294967295, not '\xEF\xBC\x95'"},
@@ -84,8 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--number", "1", "--exclude", "2"},
                 "--exclude cannot be combined with --number; it filters random positions and "
                 "--all"},
-        Refused{{"--event", "Club", "--format", "fen"}, "--event is for --format pgn only"},
-        Refused{{"--event", "Club"}, "--event is for --format pgn only"},
+        Refused{{"--event", "Club", "--format", "fen"},
+                "--event is for --format pgn, svg or pdf only"},
+        Refused{{"--event", "Club"}, "--event is for --format pgn, svg or pdf only"},
         Refused{{"--format", "pgn", "--event", "a\tb"},
                 "--event takes a name without control characters, not control characters"},
         // A name goes into a PGN tag and onto terminals: no C1 control (NEL, CSI), no
@@ -139,7 +143,51 @@ INSTANTIATE_TEST_SUITE_P(
                 "--shredder is for --format fen, epd or pgn only"},
         Refused{{"--number", "312", "--format", "svg", "--shredder"},
                 "--shredder is for --format fen, epd or pgn only"},
-        Refused{{"--all", "--format=svg", "--event", "Club"}, "--event is for --format pgn only"},
+        Refused{{"--all", "--format=diagram", "--date", "2027.01.09"},
+                "--date is for --format pgn, svg or pdf only"},
+        Refused{{"--site", "Bern", "--format", "epd"},
+                "--site is for --format pgn, svg or pdf only"},
+        Refused{{"--first-round", "10"}, "--first-round is for --format pgn, svg or pdf only"},
+        Refused{{"--paper", "letter", "--format", "svg"}, "--paper is for --format pdf only"},
+        Refused{{"--per-page", "1", "--format", "pgn"}, "--per-page is for --format pdf only"},
+        Refused{{"--format", "pdf", "--paper", "A4"}, "--paper takes a4 or letter, not 'A4'"},
+        Refused{{"--format", "pdf", "--per-page", "2"}, "--per-page takes 1, 4 or 9, not '2'"},
+        Refused{{"--format", "pgn", "--first-round", "0"},
+                "--first-round takes a whole number from 1 to 4294967295, not '0'"},
+        // PGN's form of a date, and a day the month has.
+        Refused{{"--format", "pgn", "--date", "2027-01-09"},
+                "--date takes a date as PGN writes it, YYYY.MM.DD, not '2027-01-09'"},
+        Refused{{"--format", "pgn", "--date", "2027.1.9"},
+                "--date takes a date as PGN writes it, YYYY.MM.DD, not '2027.1.9'"},
+        Refused{{"--format", "svg", "--date", "2027.13.01"},
+                "--date takes a date as PGN writes it, YYYY.MM.DD, not '2027.13.01'"},
+        Refused{{"--format", "pdf", "--date", "2027.02.29"},
+                "--date takes a date as PGN writes it, YYYY.MM.DD, not '2027.02.29'"},
+        Refused{{"--format", "pgn", "--date", "2027.04.31"},
+                "--date takes a date as PGN writes it, YYYY.MM.DD, not '2027.04.31'"},
+        Refused{{"--format", "pgn", "--date", "????.??.??"},
+                "--date takes a date as PGN writes it, YYYY.MM.DD, not '????.??.?\?'"},
+        // The site follows the event's rules.
+        Refused{{"--format", "pgn", "--site", "a\nb"},
+                "--site takes a place without control characters, not control characters"},
+        Refused{{"--format", "svg", "--site", std::string(256, 'x')},
+                "--site takes a name of at most 255 bytes of UTF-8, not 256"},
+        // The PDF's fonts show Windows-1252 alone: what else a name holds is named.
+        Refused{{"--format", "pdf", "--event",
+                 "Open \xE4\xB8\xAD"
+                 "a"},
+                "--event takes with --format pdf the characters of Windows-1252 only, not "
+                "U+4E2D"},
+        Refused{{"--format", "pdf", "--site", "\xF0\x9F\x8F\x86"},
+                "--site takes with --format pdf the characters of Windows-1252 only, not "
+                "U+1F3C6"},
+        Refused{{"--format", "pdf", "--all", "--exclude", "1", "--event",
+                 "\xC5\x81\xC3\xB3"
+                 "d\xC5\xBA"},
+                "--event takes with --format pdf the characters of Windows-1252 only, not "
+                "U+0141"},
+        Refused{{"--format", "pdf", "--count", "100001"},
+                "--format pdf takes at most 100000 positions, not 100001"},
         Refused{{"--distinct", "-n", "961"},
                 "--count with --distinct takes a whole number from 1 to 960 (the positions not "
                 "excluded), not '961'"},
@@ -158,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--count", "1\n2"},
                 "--count takes a whole number from 1 to 4294967295, not '1\\n2'"},
         Refused{{"-f", "pgn\r"},
-                "-f takes number, arrangement, fen, epd, pgn, listing, diagram or svg, not "
+                "-f takes number, arrangement, fen, epd, pgn, listing, diagram, svg or pdf, not "
                 "'pgn\\r'"},
         Refused{{"--number", "\t5,\x01"},
                 "--number takes position numbers from 0 to 959, separated by commas, not "
@@ -253,6 +301,30 @@ TEST(EventNames, AtTheEdgesOfTheRulesGoIntoTheEventTagAsGiven) {
       EXPECT_EQ(ran.code, 2);
     }
   }
+}
+
+// The event's details reach every game's tags, escaped as the Event is, and a later
+// sheet counts its rounds on from --first-round.
+TEST(EventDetails, GoIntoEveryGamesTagsAndTheRoundsCountOn) {
+  const auto ran =
+      RunPositions({"--number", "518,312", "-f", "pgn", "--event", "Open", "--site",
+                    "Bern \"Kursaal\"", "--date", "2028.02.29", "--first-round", "10"});
+  ASSERT_EQ(ran.code, 0) << ran.err;
+  const auto lines = positions_test::Lines(ran.out);
+  ASSERT_GE(lines.size(), 20u);
+  for (const std::size_t game : {0u, 13u}) {
+    SCOPED_TRACE(game);
+    EXPECT_EQ(lines.at(game), "[Event \"Open\"]");
+    EXPECT_EQ(lines.at(game + 1), "[Site \"Bern \\\"Kursaal\\\"\"]");
+    EXPECT_EQ(lines.at(game + 2), "[Date \"2028.02.29\"]");
+  }
+  EXPECT_EQ(lines.at(3), "[Round \"10\"]");
+  EXPECT_EQ(lines.at(16), "[Round \"11\"]");
+  // Without them the tags stay PGN's unknowns.
+  const auto plain = positions_test::Lines(RunPositions({"--number", "518", "-f", "pgn"}).out);
+  EXPECT_EQ(plain.at(1), "[Site \"?\"]");
+  EXPECT_EQ(plain.at(2), "[Date \"????.??.??\"]");
+  EXPECT_EQ(plain.at(3), "[Round \"1\"]");
 }
 
 }  // namespace

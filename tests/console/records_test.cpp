@@ -292,7 +292,7 @@ TEST(HelpAndVersion, TheOptionsDescriptionsStartInOneColumn) {
     if (gap == std::string::npos) continue;  // the description on the next line
     EXPECT_EQ(line.find_first_not_of(' ', gap), kColumn) << line;
   }
-  EXPECT_EQ(options, 14);
+  EXPECT_EQ(options, 19);
 }
 
 }  // namespace

@@ -222,6 +222,19 @@ double Millimetres(const std::string& document, const std::string& attribute) {
   return millimetres;
 }
 
+// Each board is one image to a screen reader, named by its caption, its arrangement
+// spelled out; the coordinates, the same on every board, are hidden.
+TEST(SvgSheets, EachBoardIsAnImageNamedByItsCaptionForAScreenReader) {
+  const std::string document = Svg({"--number", "312,518", "--format", "svg"});
+  EXPECT_NE(document.find("<g transform=\"translate(420 0)\" role=\"img\"><title>Round 2: 518  "
+                          "RNBQKBNR</title><desc>White: rook a, knight b, bishop c, queen d, "
+                          "king e, bishop f, knight g, rook h; pawns on the second rank. Black: "
+                          "the same on the eighth rank, pawns on the seventh.</desc>"),
+            std::string::npos);
+  EXPECT_EQ(Count(document, "role=\"img\""), 2);
+  EXPECT_NE(document.find("<g aria-hidden=\"true\" font-family=\"sans-serif\""), std::string::npos);
+}
+
 TEST(SvgSheets, OneBoardIsCaptionedWithItsNumberAndArrangementOnly) {
   const std::string document = Svg({"--number", "312", "--format", "svg"});
   EXPECT_EQ(document.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0u);
@@ -260,7 +273,7 @@ TEST(SvgSheets, NineRoundsMakeOneA4PageWithTheirCaptions) {
   EXPECT_EQ(pdf.code, 0) << pdf.err;
   EXPECT_EQ(pdf.out.rfind("%PDF-", 0), 0u);
   EXPECT_EQ(Count(pdf.out, "/Type /Page\n") + Count(pdf.out, "/Type /Page "), 1);
-  // Printing many as the README says: several documents, one PDF with a page each.
+  // Several documents make one PDF with a page each.
   const auto pages = RunThroughSh(
       {"rsvg-convert", "-f", "pdf", (dir / "rounds.svg").string(), (dir / "rounds.svg").string()},
       {});
@@ -277,6 +290,33 @@ TEST(SvgSheets, NineRoundsMakeOneA4PageWithTheirCaptions) {
         picture, i % 3 * 420 + kBoardLeft, i / 3 * 452 + kBoardTop,
         Generate::ArrangementOfNumber(std::stoi(numbers[static_cast<std::size_t>(i)])).value(),
         specimen, seen);
+}
+
+// With --event the sheet has a heading, its text escaped as XML, and the site and date
+// under it; the boards move down under it in their order, and --first-round counts on.
+TEST(SvgSheets, WithAnEventHaveItsHeadingAndCountOnFromTheFirstRound) {
+  const std::string plain = Svg({"--count", "4", "--seed", "3", "--format", "svg"});
+  const std::string document =
+      Svg({"--count", "4", "--seed", "3", "--format", "svg", "--event", "Open <A> & \"B\"",
+           "--site", "Bern", "--date", "2027.01.09", "--first-round", "10"});
+  EXPECT_NE(document.find("font-weight=\"bold\""), std::string::npos);
+  EXPECT_NE(document.find(">Open &lt;A&gt; &amp; &quot;B&quot;</text>"), std::string::npos);
+  EXPECT_NE(document.find(">Bern, 2027.01.09</text>"), std::string::npos);
+  EXPECT_EQ(plain.find("font-weight"), std::string::npos);
+  const auto captions = Captions(document), plain_captions = Captions(plain);
+  ASSERT_EQ(captions.size(), 4u);
+  ASSERT_EQ(plain_captions.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i)
+    EXPECT_EQ(captions[i], ReplaceAll(plain_captions[i], "Round " + std::to_string(i + 1) + ":",
+                                      "Round " + std::to_string(i + 10) + ":"));
+  EXPECT_NEAR(Millimetres(document, "height") - Millimetres(plain, "height"), 64 * 0.15, 0.01);
+  EXPECT_NE(document.find("<g transform=\"translate(0 516)\" role=\"img\">"), std::string::npos);
+  TempDir dir;
+  WriteFileBytes(dir / "headed.svg", document);
+  ExpectWellFormed({dir / "headed.svg"});
+  // One board alone names its round when told where the rounds start.
+  EXPECT_EQ(Captions(Svg({"--number", "312", "--format", "svg", "--first-round", "7"})),
+            std::vector<std::string>{"Round 7: 312  NBQRBKRN"});
 }
 
 // Each drawing is defined once and placed by reference: all 960 stay far below 3 MB.
@@ -318,7 +358,7 @@ TEST(SvgSheets, HelpAndManualPageListEveryFormat) {
   const std::string help = Svg({"--help"});
   const std::string manual = ReadFileBytes(std::string(kSource) + "/data/quorvale-positions.6.in");
   for (const std::string format :
-       {"listing", "diagram", "number", "arrangement", "fen", "epd", "pgn", "svg"}) {
+       {"listing", "diagram", "number", "arrangement", "fen", "epd", "pgn", "svg", "pdf"}) {
     EXPECT_NE(help.find("  " + format + "  "), std::string::npos) << format;
     EXPECT_NE(manual.find(".B " + format + "\n"), std::string::npos) << format;
   }

@@ -35,6 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriteFault{"FullDiskManyBlocks", {"-n", "4294967295", "-f", "pgn"}, ">/dev/full", ENOSPC},
         WriteFault{"FullDiskSvgSheet", {"--all", "-f", "svg"}, ">/dev/full", ENOSPC},
         WriteFault{"ClosedOutputSvg", {"--number", "312", "-f", "svg"}, ">&-", EBADF},
+        WriteFault{"FullDiskPdf", {"--all", "-f", "pdf", "--per-page", "1"}, ">/dev/full", ENOSPC},
+        WriteFault{"ClosedOutputPdf", {"--number", "312", "-f", "pdf"}, ">&-", EBADF},
         WriteFault{"FullDiskHelp", {"--help"}, ">/dev/full", ENOSPC},
         WriteFault{"ClosedOutput", {"--all"}, ">&-", EBADF},
         WriteFault{"ClosedOutputVersion", {"--version"}, ">&-", EBADF}),
@@ -50,6 +52,9 @@ TEST(ReaderGoesAway, EndsTheProgramBySigpipeWithoutAMessage) {
   const auto sheet = RunPositions({"-n", "4294967295", "-f", "svg"}, "| head -c 100 >/dev/null");
   EXPECT_EQ(sheet.code, 128 + SIGPIPE);
   EXPECT_EQ(sheet.err, "");
+  const auto pdf = RunPositions({"-n", "100000", "-f", "pdf"}, "| head -c 100 >/dev/null");
+  EXPECT_EQ(pdf.code, 128 + SIGPIPE);
+  EXPECT_EQ(pdf.err, "");
 }
 
 // Where the parent ignored SIGPIPE (some process managers and language runtimes do)

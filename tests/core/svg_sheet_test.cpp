@@ -59,7 +59,7 @@ TEST(SvgSheet, BoardsPlaceTheDefinitionsAndNameTheirRounds) {
 
   board.clear();
   many.AppendBoard(board, Legal("RNBQKBNR"), 4);  // the fifth: second row, middle
-  EXPECT_EQ(board.rfind("<g transform=\"translate(420 452)\">", 0), 0u) << board;
+  EXPECT_EQ(board.rfind("<g transform=\"translate(420 452)\" role=\"img\">", 0), 0u) << board;
   EXPECT_NE(board.find(">Round 5: 518  RNBQKBNR</text>"), std::string::npos);
   EXPECT_EQ(Count(board, "\r\n"), Count(board, "\n"));
   std::string tail;

@@ -63,6 +63,25 @@ TEST_F(PositionsExe, WritesTheLinuxBuildsBytesWithCrLfLineEnds) {
   }
 }
 
+// A PDF is binary and has no system's line ends: the very bytes of the Linux build,
+// zlib's streams and Windows-1252 text among them.
+TEST_F(PositionsExe, WritesTheLinuxBuildsPdfByteForByte) {
+  const std::vector<std::string> arguments = {
+      "--seed",     "20261222",      "-n",
+      "10",         "--distinct",    "--format",
+      "pdf",        "--event",       "Z\xC3\xBCrich Open \xE2\x80\x93 (A)",
+      "--site",     "Bern",          "--date",
+      "2027.01.09", "--first-round", "10",
+      "--paper",    "letter"};
+  const Ran ran = Windows(arguments);
+  EXPECT_EQ(ran.code, 0) << ran.err;
+  const std::string linux_out = Linux(arguments);
+  ASSERT_EQ(linux_out.rfind("%PDF-1.4\n", 0), 0u);
+  EXPECT_TRUE(ran.out == linux_out) << ran.out.size() << " " << linux_out.size();
+  const Ran one = Windows({"--number", "312", "--format", "pdf", "--per-page", "1"});
+  EXPECT_TRUE(one.out == Linux({"--number", "312", "--format", "pdf", "--per-page", "1"}));
+}
+
 TEST_F(PositionsExe, RefusesABadCommandLineWithExit2AndNoOutput) {
   const Ran ran = Windows({"--count", "abc"});
   EXPECT_EQ(ran.code, 2);
@@ -103,6 +122,7 @@ TEST_F(PositionsExe, UnicodeWordsGiveTheLinuxBuildsResultByteForByte) {
            {"--number", "0", "-f", "pgn", "--event",
             "\xE6\x9D\xB1\xE4\xBA\xAC \xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0 "
             "\xF0\x9F\x98\x80"},  // Tokyo, Moscow, and a character beyond 16 bits
+           {"--number", "0", "-f", "pdf", "--site", "Z\xC3\xBCrich \xF0\x9F\x98\x80"},
        }) {
     SCOPED_TRACE(arguments[0] + " " + arguments[1]);
     std::vector<std::u16string> words;
@@ -188,6 +208,21 @@ TEST_F(PositionsExe, OntoAConsoleTheTextShowsAsCharacters) {
   EXPECT_NE(pgn.find("[Event \"" + event + "\"]"), std::string::npos) << pgn;
   const std::string refused = shown({"--count", "\xEF\xBC\x95"});
   EXPECT_NE(refused.find("not '\xEF\xBC\x95'"), std::string::npos) << refused;
+}
+
+// A PDF onto a console would show as noise: refused with exit 2, as on a Linux terminal.
+TEST_F(PositionsExe, APdfOntoAConsoleIsRefused) {
+  const std::string command = "wine '" + WinePrefix::HelperExe() +
+                              "' launchcp 437 'Z:" + Required("QUORVALE_WINDOWS_BUILD") +
+                              "/quorvale-positions.exe' " +
+                              wine::HexUnits(u"\"--number\" \"1\" \"-f\" \"pdf\"");
+  const std::string shown = e2e::Output(
+      prefix_.InPrefix("env", {"LC_ALL=C.UTF-8", "script", "-qec", command, "/dev/null"}), nullptr,
+      true);
+  EXPECT_NE(shown.find("--format pdf writes a binary file, not text for a terminal"),
+            std::string::npos)
+      << shown;
+  EXPECT_EQ(shown.find("%PDF"), std::string::npos);
 }
 
 // An unpaired surrogate is no Unicode text, a usage error; Linux says the same of the
