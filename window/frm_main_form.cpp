@@ -48,6 +48,7 @@ struct MenuItemRow {
 
 const MenuItemRow kMenuItems[] = {
     {&TfrmMain::miCopyBoard, "Copy &board picture", &TfrmMain::miCopyBoardClick},
+    {&TfrmMain::miShowBoard, "S&how board", &TfrmMain::miShowBoardClick},
     {&TfrmMain::miCopyFen, "Copy &FEN", &TfrmMain::miCopyFenClick},
     {&TfrmMain::miCopyPgn, "Copy P&GN", &TfrmMain::miCopyPgnClick},
     {&TfrmMain::miCopyNumber, "Copy position &number", &TfrmMain::miCopyNumberClick},

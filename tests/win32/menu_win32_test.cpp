@@ -137,6 +137,7 @@ std::vector<std::string> Expected(const std::string& number) {
           "Select &All",
           "-",
           "Copy &board picture",
+          "S&how board",
           "Copy &FEN",
           "Copy P&GN",
           "Copy position &number (" + number + ")",
