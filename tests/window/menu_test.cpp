@@ -198,7 +198,7 @@ TEST_F(WindowTest, TheEditorsOwnItemsStillWork) {
   // Select All is the item before the first separator; Copy then takes the whole box.
   UseContextMenu(*form.reDiagram, Opened::ByMouse,
                  {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up,
-                  Qt::Key_Up, Qt::Key_Return});
+                  Qt::Key_Up, Qt::Key_Up, Qt::Key_Return});
   QGuiApplication::clipboard()->setText("earlier");
   UseContextMenu(*form.reDiagram, Opened::ByMouse, {Qt::Key_Down, Qt::Key_Return});
   std::string joined;
