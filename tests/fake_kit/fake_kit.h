@@ -67,10 +67,10 @@ struct PictureWindow::Native {
   std::string title, description;
   bool visible = false;
   bool full_screen = false;
-  int width = 0, height = 0;     // the client area in screen pixels, when not full screen
-  int shown = 0;                 // times Show() ran
-  int draws = 0;                 // times the drawer ran
-  pixels::Picture picture;       // the last one drawn
+  int width = 0, height = 0;              // the client area in screen pixels, when not full screen
+  int shown = 0;                          // times Show() ran
+  int draws = 0;                          // times the drawer ran
+  pixels::Picture picture;                // the last one drawn
   int drawn_width = 0, drawn_height = 0;  // the client area it was drawn for
 };
 

@@ -38,10 +38,11 @@ class QtPictureWidget : public QWidget {
       picture_.setDevicePixelRatio(ratio);
       drawn_for_ = pixels;
     }
+    // Centred to a whole screen pixel, so that no pixel of it is blended with another.
     QPainter painter(this);
-    const QSizeF shown = QSizeF(picture_.size()) / ratio;
-    painter.drawImage(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2),
-                      picture_);
+    const int left = (pixels.width() - drawn_.width) / 2;
+    const int top = (pixels.height() - drawn_.height) / 2;
+    painter.drawImage(QPointF(left / ratio, top / ratio), picture_);
   }
 
   void keyPressEvent(QKeyEvent* event) override {

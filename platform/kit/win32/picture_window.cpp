@@ -45,8 +45,8 @@ void Paint(PictureWindow::Native& native, HDC dc) {
     native.bgrx.resize(static_cast<std::size_t>(picture.width) * picture.height);
     for (std::size_t i = 0; i < native.bgrx.size(); ++i) {
       const std::uint8_t* p = &picture.rgb[i * 3];
-      native.bgrx[i] = static_cast<std::uint32_t>(p[0]) << 16 |
-                       static_cast<std::uint32_t>(p[1]) << 8 | p[2];
+      native.bgrx[i] =
+          static_cast<std::uint32_t>(p[0]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[2];
     }
     native.picture_width = picture.width;
     native.picture_height = picture.height;
@@ -158,8 +158,8 @@ PictureWindow::PictureWindow(Form& owner, const PictureWindowStyle& style, Pictu
                 MulDiv(style.client_height, native.dpi, 96)};
   AdjustWindowRectEx(&frame, kPictureStyle, FALSE, 0);
   // Owned by the form: above it, and destroyed with it.
-  native.hwnd = CreateWindowExW(0, kPictureClass, L"", kPictureStyle, CW_USEDEFAULT,
-                                CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
+  native.hwnd = CreateWindowExW(0, kPictureClass, L"", kPictureStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                                frame.right - frame.left, frame.bottom - frame.top,
                                 owner.native().hwnd, nullptr, GetModuleHandleA(nullptr), nullptr);
   if (native.hwnd == nullptr) RaiseLastOSError();
   SetWindowLongPtrA(native.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
