@@ -91,3 +91,66 @@ TEST(BoardWindow, ShowsTheBoardAtEachSizeAndFollowsNextAndGoTo) {
 }
 
 }  // namespace
+
+namespace {
+
+// JWM, a small window manager that honours _NET_WM_STATE_FULLSCREEN (twm, the other
+// suites' one, does not, and a bare X server has none), for as long as it lives, with
+// an empty configuration: nothing of it but its frames.
+class FullScreenManager {
+ public:
+  FullScreenManager() {
+    WriteFileBytes(dir_ / "jwmrc", "<?xml version=\"1.0\"?>\n<JWM></JWM>\n");
+    pid_ = Start({.argv = {"jwm", "-f", (dir_ / "jwmrc").string()},
+                  .cwd = dir_.path(),
+                  .env = TestEnvironment({"HOME=" + dir_.path().string()})});
+  }
+  ~FullScreenManager() { WaitExit(pid_, std::chrono::milliseconds(0)); }
+  bool Running() const { return StillRunning(pid_); }
+
+ private:
+  TempDir dir_;
+  pid_t pid_;
+};
+
+// F11 asks the window manager for full screen (_NET_WM_STATE_FULLSCREEN), as a
+// projector's user would; the picture is then drawn for the whole screen. Escape
+// gives the window its frame and size back, and a second Escape closes it.
+TEST(BoardWindow, F11FillsTheScreenAndEscapeRestoresThenCloses) {
+  if (Output({"sh", "-c", "command -v jwm || true"}).empty()) GTEST_SKIP() << "no jwm";
+  FullScreenManager manager;
+  Session session({});
+  ASSERT_FALSE(session.WaitForMainWindow().empty());
+  const std::string white = ShownWhite(session);
+  const std::string menu = OpenBoxMenu(session.window(), MenuBy::RightClick);
+  ASSERT_FALSE(menu.empty());
+  ASSERT_TRUE(ChooseWithKeys(menu, {"h"}));
+  std::string why;
+  const std::string board = WaitForBoard(white, why);
+  ASSERT_FALSE(board.empty()) << why;
+  ASSERT_TRUE(manager.Running());
+  const std::pair<int, int> framed = WindowSize(board);
+  const auto [screen_width, screen_height] = ScreenSize();
+
+  PressKey(board, "F11");
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        return WindowSize(board) == std::pair{screen_width, screen_height};
+      },
+      std::chrono::seconds(20)))
+      << WindowSize(board).first << "x" << WindowSize(board).second;
+  EXPECT_TRUE(WaitFor([&] { return (why = BoardDifference(WindowImage(board), white)).empty(); },
+                      std::chrono::seconds(30)))
+      << why;
+
+  PressKey(board, "Escape");
+  EXPECT_TRUE(WaitFor([&] { return WindowSize(board) == framed; }, std::chrono::seconds(20)));
+  EXPECT_TRUE(WindowShown(BoardWindowTitle(white)));
+  PressKey(board, "Escape");
+  EXPECT_TRUE(
+      WaitFor([&] { return !WindowShown(BoardWindowTitle(white)); }, std::chrono::seconds(20)));
+  CloseFromTitleBar(session.window());
+  EXPECT_EQ(session.ExitCode(), 0);
+}
+
+}  // namespace
