@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "../support/arrangements.h"
@@ -12,6 +13,18 @@
 // is the board DrawBoard gives for that position at the largest square the area takes,
 // centred to a whole pixel on white, square by square.
 namespace e2e {
+
+// The part of `image` at `area`, clipped to it.
+inline Image Crop(const Image& image, const Rect& area) {
+  Image part{std::max(0, std::min(area.width, image.width - area.left)),
+             std::max(0, std::min(area.height, image.height - area.top)),
+             {}};
+  if (area.left < 0 || area.top < 0) return {};
+  for (int y = 0; y < part.height; ++y)
+    for (int x = 0; x < part.width; ++x)
+      part.pixels.push_back(image.At(area.left + x, area.top + y));
+  return part;
+}
 
 inline std::string BoardWindowTitle(const std::string& white) {
   return board::Caption(Legal(white)) + " \xE2\x80\x93 Quorvale";

@@ -22,6 +22,7 @@ struct PictureWindow::Native {
   int drawn_width = 0, drawn_height = 0;  // the client area the picture is for
   int picture_width = 0, picture_height = 0;
   std::vector<std::uint32_t> bgrx;  // rows from the top
+  bool placed = false;              // shown once, beside its owner
   bool full_screen = false;
   LONG_PTR framed_style = 0;
   WINDOWPLACEMENT framed{};
@@ -194,8 +195,32 @@ void PictureWindow::Redraw() {
   InvalidateRect(native_->hwnd, nullptr, FALSE);
 }
 
+namespace {
+
+// The first showing puts it beside its owner, right of it where the screen has room,
+// else left of it, so that the main window's box and buttons stay in reach.
+void PlaceBesideOwner(HWND hwnd) {
+  RECT own, frame;
+  GetWindowRect(GetWindow(hwnd, GW_OWNER), &own);
+  GetWindowRect(hwnd, &frame);
+  const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+  const int screen_width = GetSystemMetrics(SM_CXSCREEN);
+  const int screen_height = GetSystemMetrics(SM_CYSCREEN);
+  int left = own.right;
+  if (left + width > screen_width) left = own.left - width;
+  if (left < 0) left = std::max(0, screen_width - width);
+  const int top = std::max(0, std::min<int>(own.top, screen_height - height));
+  SetWindowPos(hwnd, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
 void PictureWindow::Show() {
   HWND hwnd = native_->hwnd;
+  if (!native_->placed) {
+    PlaceBesideOwner(hwnd);
+    native_->placed = true;
+  }
   ShowWindow(hwnd, IsIconic(hwnd) ? SW_RESTORE : SW_SHOW);
   SetForegroundWindow(hwnd);
   SetFocus(hwnd);
