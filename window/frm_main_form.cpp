@@ -25,6 +25,7 @@ const platform::MemoStyle kDiagramBox = {
     .scroll_bars = false,
     .font = {"MS Sans Serif", 8, false},
     .font_color = SystemColor::Highlight,
+    .accessible_name = "Position",
 };
 
 struct ButtonRow {

@@ -830,6 +830,7 @@ TEST_F(BoardWindow, ShowsTheShownPositionDrawnForItsSizeAndOnlyOnce) {
     fake_kit::desktop().pixels_per_inch = pixels_per_inch;
     TfrmMain& form = CreateOn(Font::Missing, kRNBQKBNR);
     EXPECT_EQ(form.FBoardWindow, nullptr);  // nothing of it at the start
+    EXPECT_EQ(form.reDiagram->native().style.accessible_name, "Position");
     const LineList shown = form.reDiagram->Lines();
 
     OpenMenuAndFind(form, "S&how board").Click();
