@@ -90,6 +90,20 @@ pixels::Picture BoardToFit(int width, int height, int pixels_per_inch) {
 constexpr char kAddressOnClipboard[] =
     "The address is on the clipboard: paste it into a web browser.";
 
+// Without a browser the user still has the address: on the clipboard, to paste into a
+// browser of their own. Where the clipboard is held too, the box says only what failed.
+// Called while `no_browser` is being handled.
+[[noreturn]] void NoBrowser(const std::string& address, const platform::Exception& no_browser) {
+  const std::exception_ptr failure = std::current_exception();  // as raised, not a copy
+  try {
+    platform::PutClipboardText(address);
+  } catch (const platform::Exception&) {
+    std::rethrow_exception(failure);
+  }
+  throw platform::Exception(platform::WithFullStop(no_browser.what()) + "\r\n" + address + "\r\n" +
+                            kAddressOnClipboard);
+}
+
 }  // namespace
 
 void TfrmMain::FormCreate(platform::Object& Sender) {
@@ -202,21 +216,21 @@ void TfrmMain::miGoToNumberClick(platform::Object& Sender) {
   ShowNewPosition(Sender);
 }
 
-// Without a browser the user still has the address: on the clipboard, to paste into a
-// browser of their own. Where the clipboard is held too, the box says only what failed.
+// A handler that starts but then finds no browser (xdg-open's "no method available")
+// leaves the user as without one: the same box, the address on the clipboard.
 void TfrmMain::miOpenLichessClick(platform::Object&) {
   const std::string address = LichessAddress();
-  try {
-    platform::OpenInBrowser(address);
-  } catch (const platform::Exception& no_browser) {
-    const std::exception_ptr failure = std::current_exception();  // as raised, not a copy
+  const auto failed_later = [address] {
     try {
-      platform::PutClipboardText(address);
-    } catch (const platform::Exception&) {
-      std::rethrow_exception(failure);
+      throw platform::Exception("Cannot open the web browser");
+    } catch (const platform::Exception& no_browser) {
+      NoBrowser(address, no_browser);
     }
-    throw platform::Exception(platform::WithFullStop(no_browser.what()) + "\r\n" + address +
-                              "\r\n" + kAddressOnClipboard);
+  };
+  try {
+    platform::OpenInBrowser(address, failed_later);
+  } catch (const platform::Exception& no_browser) {
+    NoBrowser(address, no_browser);
   }
 }
 

@@ -661,6 +661,41 @@ TEST_F(MainWindowTest, OpenOnLichessWithNoBrowserAndAHeldClipboardSaysOnlyTheFir
   EXPECT_EQ(form.reDiagram->Lines(), shown);
 }
 
+// A handler that started and then ends with an error (xdg-open with no method for the
+// address) is as no browser: the same box and the address on the clipboard, when the
+// loop reports its end, for the position shown when it was chosen; and with the
+// clipboard held, the first line alone.
+TEST_F(MainWindowTest, OpenOnLichessWhoseHandlerFailsLaterShowsTheBoxAndFillsTheClipboard) {
+  const std::string address =
+      "https://lichess.org/analysis/chess960/"
+      "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR_w_KQkq_-_0_1";
+  for (bool held : {false, true}) {
+    SCOPED_TRACE(held ? "clipboard held" : "clipboard free");
+    fake_kit::ResetDesktop();
+    TfrmMain& form = CreateOn(Font::Present, kRNBQKBNR);
+    const LineList shown = form.reDiagram->Lines();
+    fake_kit::desktop().clipboard = "earlier";
+    OpenMenuAndFind(form, "Open on &lichess.org").Click();
+    EXPECT_TRUE(ErrorBoxes().empty());
+    EXPECT_EQ(fake_kit::desktop().clipboard, "earlier");
+    {
+      ScriptedDraws script(kBBQNNRKR);
+      form.btnNext->Click();  // the user goes on while the handler runs
+    }
+    fake_kit::desktop().clipboard_held = held;
+    fake_kit::BrowserFails();
+    const std::string text = held ? "Cannot open the web browser."
+                                  : "Cannot open the web browser.\r\n" + address +
+                                        "\r\nThe address is on the clipboard: paste it "
+                                        "into a web browser.";
+    EXPECT_EQ(ErrorBoxes(), (std::vector<fake_kit::ErrorBox>{{"Quorvale", text}}));
+    EXPECT_EQ(fake_kit::desktop().clipboard, held ? "earlier" : address);
+    EXPECT_EQ(Generate::CurrentArrangement(), "BBQNNRKR");
+    application_.DestroyForms();
+    Main::frmMain = nullptr;
+  }
+}
+
 // "Go to position number...": the dialog, and what each entry does. OK with a number
 // from 0 to 959 sets that position in the view shown, exactly as "Next pos." shows a
 // new one; any other entry keeps the dialog open with the message and changes nothing;

@@ -133,6 +133,9 @@ struct Desktop {
   std::vector<std::string> loaded_fonts;  // the paths given to LoadFontFile, in order
   std::vector<std::string> browsed;       // the addresses given to OpenInBrowser, in order
   bool no_browser = false;
+  // What the last OpenInBrowser was told to run should the handler end with an
+  // error; a test runs it through fake_kit::BrowserFails.
+  std::function<void()> browser_failure;
   // The screen's resolution, which a form takes when it is made, as the Windows form
   // does; 144 stands for a screen scaled by half.
   int pixels_per_inch = 96;
@@ -162,6 +165,10 @@ bool LoopRanDry();
 
 // What the title bar's close box does to the form.
 void ClickCloseBox(platform::Form& form);
+
+// The handler the last OpenInBrowser started ends with an error, as the message loop
+// then reports it.
+void BrowserFails();
 
 // The user drags the picture window's frame to a client area of that size, in screen
 // pixels (kept at the window's minimum, as a real frame is).
