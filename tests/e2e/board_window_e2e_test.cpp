@@ -47,7 +47,10 @@ TEST(BoardWindow, ShowsTheBoardAtEachSizeAndFollowsNextAndGoTo) {
   std::string why;
   std::string board = WaitForBoard(white, why);
   ASSERT_FALSE(board.empty()) << why;
-  // Drawn anew at other sizes, one wider than high, one higher than wide.
+  // Drawn anew at other sizes, one wider than high, one higher than wide; moved to
+  // the screen's corner first, as the X server gives no image of a window reaching
+  // past the screen's edge.
+  Output({"xdotool", "windowmove", "--sync", board, "0", "0"});
   for (const auto& [width, height] : {std::pair{900, 500}, std::pair{330, 700}}) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     Output({"xdotool", "windowsize", board, std::to_string(width), std::to_string(height)});
@@ -55,7 +58,9 @@ TEST(BoardWindow, ShowsTheBoardAtEachSizeAndFollowsNextAndGoTo) {
         [&] {
           return WindowSize(board) == std::pair{width, height};
         },
-        std::chrono::seconds(20)));
+        std::chrono::seconds(20)))
+        << WindowSize(board).first << "x" << WindowSize(board).second << " at "
+        << ClientRect(board).left << "," << ClientRect(board).top;
     EXPECT_TRUE(WaitFor([&] { return (why = BoardDifference(WindowImage(board), white)).empty(); },
                         std::chrono::seconds(30)))
         << why;

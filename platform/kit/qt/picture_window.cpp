@@ -5,7 +5,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 #include "platform/kit/qt/widgets.h"
@@ -71,7 +73,28 @@ struct PictureWindow::Native {
   // Deleted here, or with the owner's widget should that go first.
   QPointer<QtPictureWidget> widget;
   std::string title, description;
+  bool placed = false;  // shown once, beside its owner
 };
+
+namespace {
+
+// The first showing puts it beside its owner, right of it where the screen has room,
+// else left of it, so that the main window's box and buttons stay in reach.
+void PlaceBesideOwner(QWidget* widget) {
+  const QWidget* owner = widget->parentWidget();
+  const QScreen* screen = owner != nullptr ? owner->screen() : nullptr;
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  const QRect own = owner->frameGeometry();
+  const QSize size = widget->frameGeometry().size();
+  int left = own.right() + 1;
+  if (left + size.width() > area.right() + 1) left = own.left() - size.width();
+  if (left < area.left()) left = std::max(area.left(), area.right() + 1 - size.width());
+  const int top = std::max(area.top(), std::min(own.top(), area.bottom() + 1 - size.height()));
+  widget->move(left, top);
+}
+
+}  // namespace
 
 PictureWindow::PictureWindow(Form& owner, const PictureWindowStyle& style, PictureDrawer drawer)
     : native_(new Native) {
@@ -122,6 +145,10 @@ void PictureWindow::Redraw() {
 void PictureWindow::Show() {
   QtPictureWidget* widget = native_->widget;
   if (widget == nullptr) return;
+  if (!native_->placed) {
+    PlaceBesideOwner(widget);
+    native_->placed = true;
+  }
   widget->show();
   widget->raise();
   widget->activateWindow();
