@@ -26,6 +26,20 @@ void BM_DrawBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBoard)->Arg(45)->Arg(68)->Arg(100)->Unit(benchmark::kMillisecond);
 
+// The board window's redraw on a full screen of 1920 x 1080, as a projector shows it:
+// within one frame of a 30 Hz screen (aim: under 33 ms), so that "Next pos." shows at
+// once. The square is the one the window takes for that screen.
+void BM_DrawBoardFullScreen(benchmark::State& state) {
+  const Generate::Arrangement arrangement = Generate::ArrangementOfNumber(312).value();
+  const int square = board::SquareToFit(1920, 1080);
+  for (auto _ : state) {
+    const pixels::Picture image = board::DrawBoard(arrangement, square);
+    benchmark::DoNotOptimize(image.rgb.data());
+  }
+  state.counters["square"] = square;
+}
+BENCHMARK(BM_DrawBoardFullScreen)->Unit(benchmark::kMillisecond);
+
 void RunAll960(benchmark::State& state, const std::vector<std::string>& arguments) {
   std::size_t written = 0;
   for (auto _ : state) {

@@ -60,6 +60,20 @@ void PaintText(pixels::Picture& image, std::string_view text, double x, double m
 
 }  // namespace
 
+int SquareToFit(int width, int height) {
+  // The picture's sides grow with the square but are rounded: start from the exact
+  // ratio and step down while either side is too long.
+  int square = std::max(
+      1,
+      std::min(width * kSquareUnits / kPictureWidth, height * kSquareUnits / kPictureHeight) + 1);
+  const auto fits = [width, height](int s) {
+    const double scale = static_cast<double>(s) / kSquareUnits;
+    return Pixels(kPictureWidth, scale) <= width && Pixels(kPictureHeight, scale) <= height;
+  };
+  while (square > 1 && !fits(square)) --square;
+  return square;
+}
+
 pixels::Picture DrawBoard(const Generate::Arrangement& arrangement, int square) {
   square = std::max(square, 1);  // a picture of no pixels would be no picture
   const double scale = static_cast<double>(square) / kSquareUnits;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "board/board_image.h"
+#include "board/drawing.h"
 #include "platform/kit/desktop.h"
 #include "platform/kit/entry_dialog.h"
 #include "platform/kit/picture.h"
@@ -17,6 +18,7 @@
 #include "position/numbering.h"
 #include "position/random.h"
 #include "position/whole_number.h"
+#include "window/position_words.h"
 
 namespace Main {
 namespace {
@@ -62,8 +64,45 @@ std::string LichessAddress() {
   return "https://lichess.org/analysis/chess960/" + fen;
 }
 
+// Large enough for a board one reads from a seat; a little larger than the copied
+// picture, which is drawn for a document.
+const platform::PictureWindowStyle kBoardWindow = {
+    .client_width = 640,
+    .client_height = 690,
+    .min_client_width = 200,
+    .min_client_height = 216,
+    .background = board::kBackground,
+};
+
+// The title names the position first, so that a task bar cut short still shows it.
+std::string BoardWindowTitle() {
+  return board::Caption(Shown()) + " \xE2\x80\x93 Quorvale";  // an en dash, in UTF-8
+}
+
+// Drawn for the window's size from the outlines, not scaled from a smaller picture, so
+// the board is as sharp on a projector as in the copied picture.
+pixels::Picture BoardToFit(int width, int height, int pixels_per_inch) {
+  pixels::Picture picture = board::DrawBoard(Shown(), board::SquareToFit(width, height));
+  picture.dots_per_inch = pixels_per_inch;
+  return picture;
+}
+
 constexpr char kAddressOnClipboard[] =
     "The address is on the clipboard: paste it into a web browser.";
+
+// Without a browser the user still has the address: on the clipboard, to paste into a
+// browser of their own. Where the clipboard is held too, the box says only what failed.
+// Called while `no_browser` is being handled.
+[[noreturn]] void NoBrowser(const std::string& address, const platform::Exception& no_browser) {
+  const std::exception_ptr failure = std::current_exception();  // as raised, not a copy
+  try {
+    platform::PutClipboardText(address);
+  } catch (const platform::Exception&) {
+    std::rethrow_exception(failure);
+  }
+  throw platform::Exception(platform::WithFullStop(no_browser.what()) + "\r\n" + address + "\r\n" +
+                            kAddressOnClipboard);
+}
 
 }  // namespace
 
@@ -93,6 +132,14 @@ void TfrmMain::btnNextClick(platform::Object& Sender) {
 void TfrmMain::ShowNewPosition(platform::Object& Sender) {
   FTextShown = !FTextShown;
   btnSwitchClick(Sender);  // inverts the flag back: the same view, the new position
+  UpdateBoardWindow();
+}
+
+void TfrmMain::UpdateBoardWindow() {
+  if (!FBoardWindow) return;
+  FBoardWindow->SetTitle(BoardWindowTitle());
+  FBoardWindow->SetDescription(PositionInWords(Shown()));
+  FBoardWindow->Redraw();
 }
 
 void TfrmMain::btnSwitchClick(platform::Object&) {
@@ -130,6 +177,16 @@ void TfrmMain::miCopyBoardClick(platform::Object&) {
   platform::PutClipboardPicture(picture);
 }
 
+// A second choice brings the window back to the front rather than opening another:
+// there is one board, the current position's.
+void TfrmMain::miShowBoardClick(platform::Object&) {
+  if (!FBoardWindow) {
+    FBoardWindow = std::make_unique<platform::PictureWindow>(*this, kBoardWindow, BoardToFit);
+    UpdateBoardWindow();
+  }
+  FBoardWindow->Show();
+}
+
 void TfrmMain::miCopyFenClick(platform::Object&) {
   platform::PutClipboardText(Generate::StartFen(Shown()));
 }
@@ -159,21 +216,21 @@ void TfrmMain::miGoToNumberClick(platform::Object& Sender) {
   ShowNewPosition(Sender);
 }
 
-// Without a browser the user still has the address: on the clipboard, to paste into a
-// browser of their own. Where the clipboard is held too, the box says only what failed.
+// A handler that starts but then finds no browser (xdg-open's "no method available")
+// leaves the user as without one: the same box, the address on the clipboard.
 void TfrmMain::miOpenLichessClick(platform::Object&) {
   const std::string address = LichessAddress();
-  try {
-    platform::OpenInBrowser(address);
-  } catch (const platform::Exception& no_browser) {
-    const std::exception_ptr failure = std::current_exception();  // as raised, not a copy
+  const auto failed_later = [address] {
     try {
-      platform::PutClipboardText(address);
-    } catch (const platform::Exception&) {
-      std::rethrow_exception(failure);
+      throw platform::Exception("Cannot open the web browser");
+    } catch (const platform::Exception& no_browser) {
+      NoBrowser(address, no_browser);
     }
-    throw platform::Exception(platform::WithFullStop(no_browser.what()) + "\r\n" + address +
-                              "\r\n" + kAddressOnClipboard);
+  };
+  try {
+    platform::OpenInBrowser(address, failed_later);
+  } catch (const platform::Exception& no_browser) {
+    NoBrowser(address, no_browser);
   }
 }
 
@@ -182,6 +239,7 @@ void TfrmMain::btnExitClick(platform::Object&) {
 }
 
 void TfrmMain::FormDestroy(platform::Object&) {
+  FBoardWindow.reset();
   if (FLineList) FLineList->clear();
   FLineList.reset();
 }

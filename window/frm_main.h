@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/kit/picture_window.h"
 #include "platform/kit/widgets.h"
 #include "position/line_list.h"
 
@@ -22,6 +23,7 @@ class TfrmMain : public platform::Form {
   platform::Memo* reDiagram = nullptr;
   // The text box's context menu items, after the platform's own.
   platform::MenuItem* miCopyBoard = nullptr;
+  platform::MenuItem* miShowBoard = nullptr;
   platform::MenuItem* miCopyFen = nullptr;
   platform::MenuItem* miCopyPgn = nullptr;
   platform::MenuItem* miCopyNumber = nullptr;
@@ -32,6 +34,9 @@ class TfrmMain : public platform::Form {
   std::unique_ptr<LineList> FLineList;
   // True while the text view is shown.
   bool FTextShown = false;
+  // The board window, made the first time it is asked for, so that the program's
+  // start pays nothing for it.
+  std::unique_ptr<platform::PictureWindow> FBoardWindow;
 
   void FormCreate(platform::Object& Sender);
   void FormDestroy(platform::Object& Sender);
@@ -43,6 +48,7 @@ class TfrmMain : public platform::Form {
   // position chosen by its number.
   void reDiagramContextPopup(platform::Object& Sender);
   void miCopyBoardClick(platform::Object& Sender);
+  void miShowBoardClick(platform::Object& Sender);
   void miCopyFenClick(platform::Object& Sender);
   void miCopyPgnClick(platform::Object& Sender);
   void miCopyNumberClick(platform::Object& Sender);
@@ -52,6 +58,8 @@ class TfrmMain : public platform::Form {
  private:
   // Shows the position that has just become the current one, in the view shown.
   void ShowNewPosition(platform::Object& Sender);
+  // Gives the board window the current position: its picture, title and words.
+  void UpdateBoardWindow();
 };
 
 // The main window, from its creation to the end of the program.

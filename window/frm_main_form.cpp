@@ -25,6 +25,7 @@ const platform::MemoStyle kDiagramBox = {
     .scroll_bars = false,
     .font = {"MS Sans Serif", 8, false},
     .font_color = SystemColor::Highlight,
+    .accessible_name = "Position",
 };
 
 struct ButtonRow {
@@ -48,6 +49,7 @@ struct MenuItemRow {
 
 const MenuItemRow kMenuItems[] = {
     {&TfrmMain::miCopyBoard, "Copy &board picture", &TfrmMain::miCopyBoardClick},
+    {&TfrmMain::miShowBoard, "S&how board", &TfrmMain::miShowBoardClick},
     {&TfrmMain::miCopyFen, "Copy &FEN", &TfrmMain::miCopyFenClick},
     {&TfrmMain::miCopyPgn, "Copy P&GN", &TfrmMain::miCopyPgnClick},
     {&TfrmMain::miCopyNumber, "Copy position &number", &TfrmMain::miCopyNumberClick},

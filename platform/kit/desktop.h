@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // What the program asks of the desktop outside its own window: the clipboard, the
@@ -14,8 +15,12 @@ void PutClipboardText(const std::string& text);
 
 // Hands the web address to the desktop's handler for it, which opens it in the user's
 // web browser, and returns once the handler is started. Raises
-// Exception("Cannot open the web browser") when none can be started.
-void OpenInBrowser(const std::string& url);
+// Exception("Cannot open the web browser") when none can be started. Where the
+// handler is a program that may run as long as the browser does and tells its
+// failure only by its end (xdg-open with no method for the address), it is watched
+// from the message loop, and `failed_later` runs there, as an event, if it ends with
+// an error.
+void OpenInBrowser(const std::string& url, const std::function<void()>& failed_later = {});
 
 // A message box with no owner window, modal for the whole program, a stop icon and a
 // single OK button. Returns once the user has closed it, or false at once when the

@@ -45,6 +45,9 @@ struct MemoStyle {
   bool read_only, word_wrap, tab_stop, scroll_bars;
   FontSpec font;
   SystemColor font_color;
+  // What a screen reader calls the box, where the toolkit gives it a name of its own
+  // (Windows reads an edit control by its label, and the box has none).
+  std::string accessible_name = {};
 };
 
 struct ButtonStyle {

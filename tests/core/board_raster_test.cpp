@@ -250,3 +250,34 @@ TEST(Raster, ColumnsAreTheWholeBandsColumns) {
 }
 
 }  // namespace
+
+namespace {
+
+// The board window's square: the largest whose whole picture, rounded as DrawBoard
+// rounds it, fits the area, whichever side decides; at least 1 for an area too small.
+TEST(SquareToFit, IsTheLargestSquareWhosePictureFits) {
+  const Generate::Arrangement arrangement = Legal("NBQRBKRN");
+  struct Case {
+    int width, height, square;
+  };
+  const Case cases[] = {
+      {400, 432, 45},     // the copied picture's own size at 96 dpi
+      {399, 432, 44},     // a pixel short of it
+      {1920, 1080, 112},  // a full-HD screen: the height decides
+      {330, 700, 37},     // the width decides
+      {5, 5, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    EXPECT_EQ(board::SquareToFit(c.width, c.height), c.square);
+    const pixels::Picture fits = board::DrawBoard(arrangement, c.square);
+    if (c.square > 1) {
+      EXPECT_LE(fits.width, c.width);
+      EXPECT_LE(fits.height, c.height);
+    }
+    const pixels::Picture larger = board::DrawBoard(arrangement, c.square + 1);
+    EXPECT_TRUE(larger.width > c.width || larger.height > c.height);
+  }
+}
+
+}  // namespace

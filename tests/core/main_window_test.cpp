@@ -582,17 +582,18 @@ TEST_F(MainWindowTest, CopyBoardPicturePutsTheShownBoardAtTheWindowsResolution) 
 }
 
 // The program's items follow the platform's in this order, each with its access key,
-// a separator before the two that do more than copy.
-TEST_F(MainWindowTest, ContextMenuHasTheSixItemsInOrderWithTheirAccessKeys) {
+// a separator before the two that do more than copy; the board window's item beside the
+// board picture's.
+TEST_F(MainWindowTest, ContextMenuHasTheSevenItemsInOrderWithTheirAccessKeys) {
   TfrmMain& form = CreateOn(Font::Present, kRNBQKBNR);
   form.reDiagram->ContextPopup();
   std::vector<std::string> captions;
   for (const auto& item : form.reDiagram->MenuItems()) captions.push_back(item->Caption());
   EXPECT_EQ(captions,
-            (std::vector<std::string>{"Copy &board picture", "Copy &FEN", "Copy P&GN",
-                                      "Copy position &number (518)", "-",
+            (std::vector<std::string>{"Copy &board picture", "S&how board", "Copy &FEN",
+                                      "Copy P&GN", "Copy position &number (518)", "-",
                                       "G&o to position number...", "Open on &lichess.org"}));
-  EXPECT_TRUE(form.reDiagram->MenuItems()[4]->IsSeparator());
+  EXPECT_TRUE(form.reDiagram->MenuItems()[5]->IsSeparator());
 }
 
 // "Copy PGN": one game from the shown start position, written out here tag by tag,
@@ -658,6 +659,41 @@ TEST_F(MainWindowTest, OpenOnLichessWithNoBrowserAndAHeldClipboardSaysOnlyTheFir
   EXPECT_EQ(fake_kit::desktop().clipboard, "earlier");
   ExpectView(form, View::Diagram);
   EXPECT_EQ(form.reDiagram->Lines(), shown);
+}
+
+// A handler that started and then ends with an error (xdg-open with no method for the
+// address) is as no browser: the same box and the address on the clipboard, when the
+// loop reports its end, for the position shown when it was chosen; and with the
+// clipboard held, the first line alone.
+TEST_F(MainWindowTest, OpenOnLichessWhoseHandlerFailsLaterShowsTheBoxAndFillsTheClipboard) {
+  const std::string address =
+      "https://lichess.org/analysis/chess960/"
+      "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR_w_KQkq_-_0_1";
+  for (bool held : {false, true}) {
+    SCOPED_TRACE(held ? "clipboard held" : "clipboard free");
+    fake_kit::ResetDesktop();
+    TfrmMain& form = CreateOn(Font::Present, kRNBQKBNR);
+    const LineList shown = form.reDiagram->Lines();
+    fake_kit::desktop().clipboard = "earlier";
+    OpenMenuAndFind(form, "Open on &lichess.org").Click();
+    EXPECT_TRUE(ErrorBoxes().empty());
+    EXPECT_EQ(fake_kit::desktop().clipboard, "earlier");
+    {
+      ScriptedDraws script(kBBQNNRKR);
+      form.btnNext->Click();  // the user goes on while the handler runs
+    }
+    fake_kit::desktop().clipboard_held = held;
+    fake_kit::BrowserFails();
+    const std::string text = held ? "Cannot open the web browser."
+                                  : "Cannot open the web browser.\r\n" + address +
+                                        "\r\nThe address is on the clipboard: paste it "
+                                        "into a web browser.";
+    EXPECT_EQ(ErrorBoxes(), (std::vector<fake_kit::ErrorBox>{{"Quorvale", text}}));
+    EXPECT_EQ(fake_kit::desktop().clipboard, held ? "earlier" : address);
+    EXPECT_EQ(Generate::CurrentArrangement(), "BBQNNRKR");
+    application_.DestroyForms();
+    Main::frmMain = nullptr;
+  }
 }
 
 // "Go to position number...": the dialog, and what each entry does. OK with a number
@@ -797,6 +833,168 @@ TEST_F(GoToNumber, NextPosAfterAJumpDrawsFromTheSourceWhereItWas) {
   Generate::NewPosition();
   EXPECT_EQ(after_jump, Generate::CurrentArrangement());
   EXPECT_EQ(state_after_jump, Generate::RandomState());
+}
+
+// "Show board": a second window of the shown position's board, drawn for the window's
+// own size at the window's resolution, with the position in its title and in words for
+// a screen reader; made only when first chosen, and brought back by a second choice.
+// It follows "Next pos." and "Go to", F11 and Escape switch full screen and close it,
+// and closing the main window ends the program with it open.
+class BoardWindow : public GoToNumber {
+ protected:
+  // The picture the window shows must be the board drawn for its size, not scaled.
+  static void ExpectBoardFor(const platform::PictureWindow& window, const char* arrangement) {
+    const platform::PictureWindow::Native& native = window.native();
+    const pixels::Picture expected = board::DrawBoard(
+        Legal(arrangement), board::SquareToFit(native.drawn_width, native.drawn_height));
+    EXPECT_EQ(native.picture.width, expected.width);
+    EXPECT_EQ(native.picture.height, expected.height);
+    EXPECT_TRUE(native.picture.rgb == expected.rgb) << "not the board of " << arrangement;
+    EXPECT_LE(native.picture.width, native.drawn_width);
+    EXPECT_LE(native.picture.height, native.drawn_height);
+  }
+  static std::string Title(const char* number, const char* arrangement) {
+    return std::string(number) + "  " + arrangement + " \xE2\x80\x93 Quorvale";
+  }
+};
+
+TEST_F(BoardWindow, ShowsTheShownPositionDrawnForItsSizeAndOnlyOnce) {
+  for (int pixels_per_inch : {96, 144}) {
+    SCOPED_TRACE(pixels_per_inch);
+    fake_kit::ResetDesktop();
+    fake_kit::desktop().pixels_per_inch = pixels_per_inch;
+    TfrmMain& form = CreateOn(Font::Missing, kRNBQKBNR);
+    EXPECT_EQ(form.FBoardWindow, nullptr);  // nothing of it at the start
+    EXPECT_EQ(form.reDiagram->native().style.accessible_name, "Position");
+    const LineList shown = form.reDiagram->Lines();
+
+    OpenMenuAndFind(form, "S&how board").Click();
+    ASSERT_NE(form.FBoardWindow, nullptr);
+    platform::PictureWindow& window = *form.FBoardWindow;
+    EXPECT_TRUE(window.Visible());
+    EXPECT_EQ(window.Title(), Title("518", "RNBQKBNR"));
+    EXPECT_EQ(window.Description(),
+              "White: rook a1, knight b1, bishop c1, queen d1, king e1, bishop f1, knight g1, "
+              "rook h1, pawns on rank 2. Black: the same on ranks 8 and 7.");
+    EXPECT_EQ(window.native().owner, &form);
+    EXPECT_EQ(window.native().draws, 1);
+    EXPECT_EQ(window.native().picture.dots_per_inch, pixels_per_inch);
+    ExpectBoardFor(window, "RNBQKBNR");
+    // Larger than the copied picture's 45 a square, and as much of the window as fits.
+    EXPECT_GT(board::SquareToFit(window.native().drawn_width, window.native().drawn_height),
+              board::SquareAt(pixels_per_inch));
+
+    // Again: the same window to the front, not a second one, and nothing redrawn.
+    OpenMenuAndFind(form, "S&how board").Click();
+    EXPECT_EQ(form.FBoardWindow.get(), &window);
+    EXPECT_EQ(window.native().shown, 2);
+    EXPECT_EQ(window.native().draws, 1);
+
+    ExpectView(form, View::TextOnly);
+    EXPECT_EQ(form.reDiagram->Lines(), shown);
+    EXPECT_FALSE(fake_kit::desktop().clipboard);
+    EXPECT_TRUE(ErrorBoxes().empty());
+    application_.DestroyForms();
+    Main::frmMain = nullptr;
+  }
+}
+
+TEST_F(BoardWindow, FollowsNextPosAndGoToAtOnce) {
+  TfrmMain& form = CreateOn(Font::Present, kRNBQKBNR);
+  OpenMenuAndFind(form, "S&how board").Click();
+  platform::PictureWindow& window = *form.FBoardWindow;
+  {
+    ScriptedDraws script(kBBQNNRKR);
+    form.btnNext->Click();
+  }
+  EXPECT_EQ(window.Title(), Title("0", "BBQNNRKR"));
+  EXPECT_EQ(window.Description(),
+            "White: bishop a1, bishop b1, queen c1, knight d1, knight e1, rook f1, king g1, "
+            "rook h1, pawns on rank 2. Black: the same on ranks 8 and 7.");
+  ExpectBoardFor(window, "BBQNNRKR");
+
+  GoTo(form, [](fake_kit::EntryDialog& dialog) {
+    dialog.Type("959");
+    EXPECT_TRUE(dialog.PressOk());
+  });
+  EXPECT_EQ(window.Title(), Title("959", "RKRNNQBB"));
+  ExpectBoardFor(window, "RKRNNQBB");
+  EXPECT_EQ(window.native().draws, 3);
+
+  // A closed window still follows, so that it shows the current position when back.
+  window.Close();
+  form.btnNext->Click();
+  const std::string letters(Generate::CurrentArrangement()->Letters());
+  OpenMenuAndFind(form, "S&how board").Click();
+  EXPECT_TRUE(window.Visible());
+  ExpectBoardFor(window, letters.c_str());
+  const std::string number = std::to_string(Generate::CurrentArrangement()->Number());
+  EXPECT_EQ(window.Title(), Title(number.c_str(), letters.c_str()));
+  EXPECT_TRUE(ErrorBoxes().empty());
+}
+
+TEST_F(BoardWindow, IsDrawnAgainAtEachSizeItIsGivenDownToItsMinimum) {
+  TfrmMain& form = CreateOn(Font::Present, kRNBQKBNR);
+  OpenMenuAndFind(form, "S&how board").Click();
+  platform::PictureWindow& window = *form.FBoardWindow;
+  struct Case {
+    int width, height, drawn_width, drawn_height;
+  };
+  const Case cases[] = {
+      {1000, 400, 1000, 400},  // the height decides
+      {300, 900, 300, 900},    // the width decides
+      {50, 30, 200, 216},      // no smaller than the minimum
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    fake_kit::Resize(window, c.width, c.height);
+    EXPECT_EQ(window.native().drawn_width, c.drawn_width);
+    EXPECT_EQ(window.native().drawn_height, c.drawn_height);
+    ExpectBoardFor(window, "RNBQKBNR");
+  }
+}
+
+TEST_F(BoardWindow, F11FillsTheScreenAndEscapeLeavesItThenCloses) {
+  TfrmMain& form = CreateOn(Font::Present, kRNBQKBNR);
+  OpenMenuAndFind(form, "S&how board").Click();
+  platform::PictureWindow& window = *form.FBoardWindow;
+  window.KeyPressed(platform::PictureWindowKey::F11);
+  EXPECT_TRUE(window.FullScreen());
+  EXPECT_EQ(window.native().drawn_width, 1920);
+  EXPECT_EQ(window.native().drawn_height, 1080);
+  ExpectBoardFor(window, "RNBQKBNR");
+  // As high as the screen allows, to within one step of the square (9.6 pixels).
+  EXPECT_GT(window.native().picture.height, 1080 - 10);
+
+  window.KeyPressed(platform::PictureWindowKey::Escape);
+  EXPECT_FALSE(window.FullScreen());
+  EXPECT_TRUE(window.Visible());
+  window.KeyPressed(platform::PictureWindowKey::F11);
+  window.KeyPressed(platform::PictureWindowKey::F11);
+  EXPECT_FALSE(window.FullScreen());
+  EXPECT_TRUE(window.Visible());
+  window.KeyPressed(platform::PictureWindowKey::Escape);
+  EXPECT_FALSE(window.Visible());
+  EXPECT_EQ(form.native().closed, 0);  // the main window as it was
+  EXPECT_EQ(Generate::CurrentArrangement(), "RNBQKBNR");
+  EXPECT_TRUE(ErrorBoxes().empty());
+}
+
+TEST_F(BoardWindow, ClosingTheMainWindowEndsTheProgramWithTheBoardWindowOpen) {
+  TfrmMain& form = Create(Font::Missing);
+  fake_kit::Post([&form] { OpenMenuAndFind(form, "S&how board").Click(); });
+  fake_kit::Post([&form] {
+    ASSERT_NE(form.FBoardWindow, nullptr);
+    EXPECT_TRUE(form.FBoardWindow->Visible());
+    fake_kit::ClickCloseBox(form);
+  });
+  bool later_handled = false;
+  fake_kit::Post([&later_handled] { later_handled = true; });
+  application_.Run();
+  Main::frmMain = nullptr;
+  EXPECT_FALSE(fake_kit::LoopRanDry());
+  EXPECT_FALSE(later_handled);
+  EXPECT_TRUE(ErrorBoxes().empty());
 }
 
 }  // namespace

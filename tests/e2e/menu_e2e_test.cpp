@@ -45,7 +45,7 @@ TEST(ContextMenu, TheEditorsOwnCopyStillCopiesTheSelection) {
   ASSERT_FALSE(menu.empty());
   // Qt's menu for a read-only editor: Copy (off with nothing selected), Select All, then
   // ours after the separator. Select All, then the editor's Copy.
-  ASSERT_TRUE(ChooseWithKeys(menu, {"Up", "Up", "Up", "Up", "Up", "Up", "Up", "Return"}));
+  ASSERT_TRUE(ChooseWithKeys(menu, {"Up", "Up", "Up", "Up", "Up", "Up", "Up", "Up", "Return"}));
   const std::string again = OpenBoxMenu(session.window(), MenuBy::RightClick);
   ASSERT_FALSE(again.empty());
   ASSERT_TRUE(ChooseWithKeys(again, {"Down", "Return"}));

@@ -82,4 +82,37 @@ TEST(Lichess, WithNoHandlerTheAddressIsOnTheClipboardAndTheBoxSaysSo) {
   EXPECT_EQ(session.ExitCode(), 0);
 }
 
+// A handler that starts and then fails, as xdg-open does on a desktop with no browser
+// ("no method available"), and after a while: the same box, the address on the
+// clipboard, the window usable meanwhile.
+TEST(Lichess, AHandlerThatFailsShowsTheBoxAndPutsTheAddressOnTheClipboard) {
+  TempDir handler_dir;
+  const std::filesystem::path handler = handler_dir.path() / "xdg-open";
+  WriteFileBytes(handler,
+                 "#!/bin/sh\n"
+                 "sleep 1\n"
+                 "echo \"xdg-open: no method available for opening '$1'\" >&2\n"
+                 "exit 3\n");
+  ::chmod(handler.c_str(), 0755);
+  Session session({}, Session::Font::Present, {PathWithFirst(handler_dir.path())},
+                  kBrowserVariables);
+  ASSERT_FALSE(session.WaitForMainWindow().empty());
+  const std::string shown = session.CopiedText();
+  const std::string address = ExpectedLichessAddress(ShownArrangement(CrLfLines(shown)));
+  const std::string menu = OpenMenuFromFocus(session.window(), MenuBy::RightClick);
+  ASSERT_FALSE(menu.empty());
+  ASSERT_TRUE(ChooseWithKeys(menu, kChooseLichess));
+  const std::string box = WaitForWindow("Quorvale", 30s);
+  ASSERT_FALSE(box.empty()) << "no error box";
+  EXPECT_EQ(WaitForText(address, kClipboard), address);
+  PressKey(box, "ctrl+c");
+  EXPECT_EQ(WaitForChange(address, kClipboard),
+            "Cannot open the web browser.\n" + address +
+                "\nThe address is on the clipboard: paste it into a web browser.\n");
+  PressKey(box, "Return");
+  ASSERT_TRUE(WaitFor([] { return !WindowShown("Quorvale"); }, 10s)) << "the box stayed";
+  session.Click(Main::layout::kExitButton);
+  EXPECT_EQ(session.ExitCode(), 0);
+}
+
 }  // namespace

@@ -109,6 +109,12 @@ Rect FrameRect(const std::string& window) {
   return OnRoot(display.get(), at, /*outer=*/true);
 }
 
+std::string ScreenWindow() {
+  DisplayPtr display = Open();
+  if (!display) return "0";
+  return std::to_string(DefaultRootWindow(display.get()));
+}
+
 std::pair<int, int> ScreenSize() {
   DisplayPtr display = Open();
   if (!display) return {0, 0};

@@ -29,6 +29,10 @@ Image WindowIcon(const std::string& window);
 Rect ClientRect(const std::string& window);
 Rect FrameRect(const std::string& window);
 
+// The default screen's root window, whose image is the whole screen as shown: the
+// place to read a client area that the X server keeps no window of its own for.
+std::string ScreenWindow();
+
 // The width and height of the default screen.
 std::pair<int, int> ScreenSize();
 

@@ -1,5 +1,6 @@
 #include "platform/kit/desktop.h"
 
+#include "platform/kit/event.h"
 #include "platform/os/exception.h"
 #include "tests/fake_kit/fake_kit.h"
 
@@ -17,6 +18,11 @@ void ResetDesktop() {
   desktop() = Desktop{};
 }
 
+void BrowserFails() {
+  const std::function<void()> failed = desktop().browser_failure;
+  if (failed) platform::HandleEvent(failed);
+}
+
 }  // namespace fake_kit
 
 namespace platform {
@@ -28,10 +34,11 @@ void PutClipboardText(const std::string& text) {
   desktop.clipboard_picture.reset();
 }
 
-void OpenInBrowser(const std::string& url) {
+void OpenInBrowser(const std::string& url, const std::function<void()>& failed_later) {
   fake_kit::Desktop& desktop = fake_kit::desktop();
   if (desktop.no_browser) throw Exception("Cannot open the web browser");
   desktop.browsed.push_back(url);
+  desktop.browser_failure = failed_later;
 }
 
 bool ShowErrorBox(const std::string& title, const std::string& text) {

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "platform/kit/entry_dialog.h"
+#include "platform/kit/picture_window.h"
 #include "platform/kit/widgets.h"
 
 namespace platform {
@@ -54,6 +55,23 @@ struct Button::Native {
   ButtonStyle style;  // as created: bounds, first caption, tab order
   std::string caption;
   bool enabled = true;
+};
+
+// The picture window's client area is its style's first size until a test resizes it
+// (fake_kit::Resize) or it goes full screen (the desktop's screen size); it draws at
+// every showing, resize and Redraw while shown, as a real one paints.
+struct PictureWindow::Native {
+  Form* owner = nullptr;
+  PictureWindowStyle style{};
+  PictureDrawer drawer;
+  std::string title, description;
+  bool visible = false;
+  bool full_screen = false;
+  int width = 0, height = 0;              // the client area in screen pixels, when not full screen
+  int shown = 0;                          // times Show() ran
+  int draws = 0;                          // times the drawer ran
+  pixels::Picture picture;                // the last one drawn
+  int drawn_width = 0, drawn_height = 0;  // the client area it was drawn for
 };
 
 }  // namespace platform
@@ -115,9 +133,14 @@ struct Desktop {
   std::vector<std::string> loaded_fonts;  // the paths given to LoadFontFile, in order
   std::vector<std::string> browsed;       // the addresses given to OpenInBrowser, in order
   bool no_browser = false;
+  // What the last OpenInBrowser was told to run should the handler end with an
+  // error; a test runs it through fake_kit::BrowserFails.
+  std::function<void()> browser_failure;
   // The screen's resolution, which a form takes when it is made, as the Windows form
   // does; 144 stands for a screen scaled by half.
   int pixels_per_inch = 96;
+  // The screen a full-screen window fills, in its pixels.
+  int screen_width = 1920, screen_height = 1080;
   // What the user does in an entry dialog once it shows; a dialog still open when this
   // returns (or with none set) is closed as by its close box, since a real one would
   // wait for the user.
@@ -142,5 +165,13 @@ bool LoopRanDry();
 
 // What the title bar's close box does to the form.
 void ClickCloseBox(platform::Form& form);
+
+// The handler the last OpenInBrowser started ends with an error, as the message loop
+// then reports it.
+void BrowserFails();
+
+// The user drags the picture window's frame to a client area of that size, in screen
+// pixels (kept at the window's minimum, as a real frame is).
+void Resize(platform::PictureWindow& window, int width, int height);
 
 }  // namespace fake_kit

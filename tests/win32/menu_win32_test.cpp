@@ -137,6 +137,7 @@ std::vector<std::string> Expected(const std::string& number) {
           "Select &All",
           "-",
           "Copy &board picture",
+          "S&how board",
           "Copy &FEN",
           "Copy P&GN",
           "Copy position &number (" + number + ")",
@@ -288,7 +289,7 @@ TEST_F(Win32MenuTest, TheEditsOwnItemsActOnTheBox) {
   const Shown before = Now(form);
   // Select All (the item before the first of our separators), then Copy: the box's
   // whole text.
-  UseMenu(Opened::ByMouse, {VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_RETURN});
+  UseMenu(Opened::ByMouse, {VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_RETURN});
   DWORD start = 1, end = 0;
   SendMessageA(Box(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   EXPECT_EQ(start, 0u);

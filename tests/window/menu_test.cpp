@@ -86,8 +86,8 @@ std::vector<std::string> UseContextMenu(platform::Memo& memo, Opened how,
 std::vector<std::string> ExpectedEntries(QPlainTextEdit* box, const std::string& number) {
   const std::unique_ptr<QMenu> own(box->createStandardContextMenu());
   std::vector<std::string> entries = Entries(*own);
-  entries.insert(entries.end(), {"-", "Copy &board picture", "Copy &FEN", "Copy P&GN",
-                                 "Copy position &number (" + number + ")", "-",
+  entries.insert(entries.end(), {"-", "Copy &board picture", "S&how board", "Copy &FEN",
+                                 "Copy P&GN", "Copy position &number (" + number + ")", "-",
                                  "G&o to position number...", "Open on &lichess.org"});
   return entries;
 }
@@ -198,7 +198,7 @@ TEST_F(WindowTest, TheEditorsOwnItemsStillWork) {
   // Select All is the item before the first separator; Copy then takes the whole box.
   UseContextMenu(*form.reDiagram, Opened::ByMouse,
                  {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up,
-                  Qt::Key_Up, Qt::Key_Return});
+                  Qt::Key_Up, Qt::Key_Up, Qt::Key_Return});
   QGuiApplication::clipboard()->setText("earlier");
   UseContextMenu(*form.reDiagram, Opened::ByMouse, {Qt::Key_Down, Qt::Key_Return});
   std::string joined;

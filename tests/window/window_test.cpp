@@ -215,3 +215,50 @@ TEST_F(WindowTest, ARealFontFileAtThePathIsLoadedForTheProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+// Screen readers: the text box is "Position"; the board window, once shown, is named
+// by its title and described by the position in words, both following "Next pos.";
+// F11 puts it full screen on Qt's side too, and Escape takes it back and hides it.
+TEST_F(WindowTest, TheBoxAndTheBoardWindowCarryTheirAccessibleNames) {
+  TfrmMain& form = Create(Font::Present);
+  EXPECT_EQ(form.reDiagram->native().widget->accessibleName(), "Position");
+  {
+    ScriptedDraws script({1, 2, 2, 3, 1});  // RNBQKBNR, 518
+    form.btnNext->Click();
+  }
+  form.miShowBoardClick(form);
+  const auto board_window = [] {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (widget->isVisible() &&
+          widget->windowTitle().endsWith(QString::fromUtf8(" \u2013 Quorvale")))
+        return widget;
+    return static_cast<QWidget*>(nullptr);
+  };
+  QWidget* board = board_window();
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->windowTitle(), QString::fromUtf8("518  RNBQKBNR \u2013 Quorvale"));
+  EXPECT_EQ(board->accessibleName(), board->windowTitle());
+  EXPECT_EQ(board->accessibleDescription(),
+            "White: rook a1, knight b1, bishop c1, queen d1, king e1, bishop f1, knight g1, "
+            "rook h1, pawns on rank 2. Black: the same on ranks 8 and 7.");
+  {
+    ScriptedDraws script({0, 0, 0, 0, 0});  // BBQNNRKR, 0
+    form.btnNext->Click();
+  }
+  EXPECT_EQ(board->accessibleName(), QString::fromUtf8("0  BBQNNRKR \u2013 Quorvale"));
+  EXPECT_TRUE(board->accessibleDescription().startsWith("White: bishop a1, bishop b1, queen c1"));
+  EXPECT_GE(board->minimumWidth(), 200);
+  EXPECT_GE(board->minimumHeight(), 216);
+  EXPECT_FALSE(board->isFullScreen());
+  form.FBoardWindow->KeyPressed(platform::PictureWindowKey::F11);
+  EXPECT_TRUE(board->isFullScreen());
+  form.FBoardWindow->KeyPressed(platform::PictureWindowKey::Escape);
+  EXPECT_FALSE(board->isFullScreen());
+  EXPECT_TRUE(board->isVisible());
+  form.FBoardWindow->KeyPressed(platform::PictureWindowKey::Escape);
+  EXPECT_FALSE(board->isVisible());
+}
+
+}  // namespace

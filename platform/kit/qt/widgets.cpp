@@ -236,6 +236,7 @@ Memo::Memo(Form& owner, const MemoStyle& style) : native_(new Native{nullptr}) {
   box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   box->setFont(ToQFont(style.font));
   SetRole(box, QPalette::Text, ToQColor(style.font_color));
+  box->setAccessibleName(Latin1(style.accessible_name));
   box->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(box, &QWidget::customContextMenuRequested, box,
                    [this, box](const QPoint& at) { ShowContextMenu(*this, box, at); });

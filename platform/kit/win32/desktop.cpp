@@ -56,7 +56,8 @@ void PutClipboardText(const std::string& text) {
 // The shell and COM are loaded here, the first time the browser is asked for, not at
 // every start of the program: with what they pull in they are most of the DLLs it would
 // otherwise load before its window shows.
-void OpenInBrowser(const std::string& url) {
+// The shell has opened the address, or failed, by the time it returns.
+void OpenInBrowser(const std::string& url, const std::function<void()>&) {
   static const auto co_initialize_ex =
       SystemFunction<decltype(CoInitializeEx)>("ole32.dll", "CoInitializeEx");
   static const auto co_uninitialize =
