@@ -6,7 +6,9 @@
 // system's generator since Windows XP, in a DLL every Windows program already loads.
 extern "C" BOOLEAN WINAPI SystemFunction036(PVOID buffer, ULONG length);
 #else
+#include <fcntl.h>
 #include <sys/random.h>
+#include <unistd.h>
 
 #include <cerrno>
 #endif
@@ -23,6 +25,14 @@ std::optional<std::uint32_t> SystemRandom32() {
   ssize_t got;
   do got = ::getrandom(&value, sizeof value, 0);
   while (got < 0 && errno == EINTR);
+  if (got == static_cast<ssize_t>(sizeof value)) return value;
+  // A kernel older than the call, or a sandbox whose filter refuses it: the device
+  // reads the same pool.
+  const int device = ::open("/dev/urandom", O_RDONLY | O_CLOEXEC);
+  if (device < 0) return std::nullopt;
+  do got = ::read(device, &value, sizeof value);
+  while (got < 0 && errno == EINTR);
+  ::close(device);
   if (got != static_cast<ssize_t>(sizeof value)) return std::nullopt;
 #endif
   return value;

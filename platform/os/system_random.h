@@ -8,8 +8,8 @@
 // roughly when a run started can try every millisecond of that hour.
 namespace platform {
 
-// Four bytes of the system's generator (getrandom on Linux, RtlGenRandom on Windows);
-// nothing when the system has none to give.
+// Four bytes of the system's generator (getrandom on Linux, or /dev/urandom where the
+// call is refused; RtlGenRandom on Windows); nothing when the system has none to give.
 std::optional<std::uint32_t> SystemRandom32();
 
 }  // namespace platform

@@ -202,13 +202,33 @@ TEST(Selection, PrintSeedReportsTheSeedOfTheRunFirstAndRepeatsIt) {
 }
 
 // Runs started together by a script, or by two organisers at once, differ; and no seed
-// is the time of day, which one who knows roughly when a run started could try.
-TEST(Selection, RunsStartedTogetherDrawFromTheSystemsSourceNotTheClock) {
+// is the time of day, which one who knows roughly when a run started could try. Also
+// where the kernel refuses getrandom (an older kernel, a sandbox's filter): the same
+// pool is read from its device instead, never the clock.
+struct SystemSource {
+  const char* name;
+  std::string environment;  // the words before the program on sh's command line
+};
+
+class SeedSource : public testing::TestWithParam<SystemSource> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Selection, SeedSource,
+    testing::Values(SystemSource{"AsTheSystemGivesIt", ""},
+                    // The sanitizer build's runtime wants to be first of all libraries.
+                    SystemSource{"WithGetrandomRefused",
+                                 "LD_PRELOAD=" + positions_test::Quoted(QUORVALE_NO_GETRANDOM) +
+                                     " ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}"
+                                     "verify_asan_link_order=0\" "}),
+    [](const testing::TestParamInfo<SystemSource>& row) { return std::string(row.param.name); });
+
+TEST_P(SeedSource, RunsStartedTogetherDrawFromTheSystemsSourceNotTheClock) {
   constexpr int kRuns = 8;
   TempDir dir;
   std::string command;
   for (int i = 0; i < kRuns; ++i)
-    command += positions_test::Quoted(e2e::Binary()) + " --print-seed -f number 2>" +
+    command += GetParam().environment + positions_test::Quoted(e2e::Binary()) +
+               " --print-seed -f number 2>" +
                positions_test::Quoted((dir.path() / std::to_string(i)).string()) + " >/dev/null & ";
   command += "wait";
   std::int64_t before, after;
