@@ -93,7 +93,8 @@ std::string WriteThousandths(double value) {
                                            ? 0ULL - static_cast<unsigned long long>(thousandths)
                                            : static_cast<unsigned long long>(thousandths);
   std::string number;
-  if (std::signbit(value)) number += '-';  // as %.3f writes -0.0001: "-0.000"
+  if (std::signbit(value))
+    number += '-';  // -0.0001 to three decimals is "-0.000", as the sheet always wrote
   number += std::to_string(magnitude / 1000);
   if (const unsigned long long fraction = magnitude % 1000; fraction != 0) {
     const char digits[] = {'.', static_cast<char>('0' + fraction / 100),

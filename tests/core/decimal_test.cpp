@@ -2,18 +2,18 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "../support/printf_thousandths.h"
+#include "../support/reference_decimals.h"
 #include "board/decimal.h"
 #include "board/outlines.h"
 
-// Our own decimals against the C library's in the C locale, which the suite runs in:
-// strtod and %.3f are the reference here, read and written the way the program did
-// before it had its own.
+// Our own decimals against the standard library's locale-free conversions, which read
+// to the nearest double and write the exact value rounded, as the sheet's numbers were
+// written before the board had its own.
 namespace {
 
 using board::ReadDecimal;
@@ -23,21 +23,20 @@ std::uint64_t Bits(double value) {
   return std::bit_cast<std::uint64_t>(value);
 }
 
-double Strtod(const std::string& text) {
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  EXPECT_EQ(end, text.c_str() + text.size()) << text;
-  return value;
+double Reference(const std::string& text) {
+  const std::optional<double> value = ReferenceDecimal(text);
+  EXPECT_TRUE(value.has_value()) << text;
+  return value.value_or(0);
 }
 
-// The same double, to the bit (the sign of zero too), as strtod gives.
-void ExpectAsStrtod(const std::string& text) {
+// The same double, to the bit (the sign of zero too), as the reference gives.
+void ExpectAsReference(const std::string& text) {
   const auto read = ReadDecimal(text);
   ASSERT_TRUE(read.has_value()) << text;
-  EXPECT_EQ(Bits(*read), Bits(Strtod(text))) << text;
+  EXPECT_EQ(Bits(*read), Bits(Reference(text))) << text;
 }
 
-TEST(ReadDecimal, GivesTheNearestDoubleAsStrtodDoes) {
+TEST(ReadDecimal, GivesTheNearestDouble) {
   for (const char* text : {"0",
                            "-0",
                            "+7",
@@ -64,11 +63,11 @@ TEST(ReadDecimal, GivesTheNearestDoubleAsStrtodDoes) {
                            "0e999",
                            "-0.0e-999",
                            "100000000000000000000000e-10"})
-    ExpectAsStrtod(text);
+    ExpectAsReference(text);
 }
 
 // Every number of every outline the build took from the drawing.
-TEST(ReadDecimal, ReadsEachNumberOfTheDrawingAsStrtod) {
+TEST(ReadDecimal, ReadsEachNumberOfTheDrawingExactly) {
   int numbers = 0;
   for (const auto& piece : board::kPieceOutlines)
     for (const std::string data : {piece.edge, piece.fill}) {
@@ -78,7 +77,7 @@ TEST(ReadDecimal, ReadsEachNumberOfTheDrawingAsStrtod) {
           number += c;
           continue;
         }
-        if (!number.empty()) ExpectAsStrtod(number), ++numbers;
+        if (!number.empty()) ExpectAsReference(number), ++numbers;
         number.assign(c == '-' ? 1 : 0, '-');
       }
     }
@@ -87,7 +86,7 @@ TEST(ReadDecimal, ReadsEachNumberOfTheDrawingAsStrtod) {
 
 // Decimals of up to 15 digits with the point anywhere and exponents within range,
 // drawn from a fixed seed.
-TEST(ReadDecimal, ReadsDrawnDecimalsAsStrtod) {
+TEST(ReadDecimal, ReadsDrawnDecimalsExactly) {
   std::mt19937_64 random(20270102);
   for (int i = 0; i < 20000; ++i) {
     const auto length = static_cast<int>(random() % 15) + 1;
@@ -99,7 +98,7 @@ TEST(ReadDecimal, ReadsDrawnDecimalsAsStrtod) {
     text.append(digits, 0, point).append(".").append(digits, point);
     if (random() % 3 == 0)
       text.append("e").append(std::to_string(static_cast<int>(random() % 15) - 7));
-    ExpectAsStrtod(text);
+    ExpectAsReference(text);
   }
 }
 
@@ -156,7 +155,7 @@ TEST(WriteThousandths, WritesWhatPrintfWroteInTheCLocale) {
     }
   }
   for (const double value : values)
-    ASSERT_EQ(WriteThousandths(value), PrintfThousandths(value)) << std::hexfloat << value;
+    ASSERT_EQ(WriteThousandths(value), ReferenceThousandths(value)) << std::hexfloat << value;
 }
 
 }  // namespace
