@@ -129,8 +129,7 @@ void RegisterPictureClass() {
     wc.lpfnWndProc = PictureProc;
     wc.hInstance = instance;
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hIcon = static_cast<HICON>(
-        LoadImageA(instance, "MAINICON", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+    wc.hIcon = ProgramIcon(0, 0);
     if (wc.hIcon == nullptr) wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
     wc.lpszClassName = kPictureClass;
     return RegisterClassExW(&wc) != 0;

@@ -12,8 +12,6 @@ namespace {
 constexpr char kFormClass[] = "QuorvaleForm";
 constexpr DWORD kFormStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-// The icon resource's name, as the exe's resource script gives it.
-constexpr char kIconName[] = "MAINICON";
 // Control ids start above IDOK and IDCANCEL, which the dialog keys send.
 constexpr int kFirstControlId = 100;
 
@@ -139,13 +137,9 @@ void RegisterFormClass() {
     wc.lpfnWndProc = FormProc;
     wc.hInstance = instance;
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    // The program's icon from its resources, at the sizes the title bar and the task
-    // switcher want; a program without one gets the system's.
-    wc.hIcon = static_cast<HICON>(
-        LoadImageA(instance, kIconName, IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
-    wc.hIconSm = static_cast<HICON>(LoadImageA(instance, kIconName, IMAGE_ICON,
-                                               GetSystemMetrics(SM_CXSMICON),
-                                               GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    // At the sizes the title bar and the task switcher want.
+    wc.hIcon = ProgramIcon(0, 0);
+    wc.hIconSm = ProgramIcon(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));
     if (wc.hIcon == nullptr) wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = kFormClass;
@@ -274,6 +268,14 @@ FontSpec DescribeFont(HFONT font) {
   return {log.lfFaceName,
           MulDiv(log.lfHeight < 0 ? -log.lfHeight : log.lfHeight, 72, ScreenPixelsPerInch()),
           log.lfWeight >= FW_BOLD, (log.lfPitchAndFamily & 3) == FIXED_PITCH};
+}
+
+// The icon resource's name, as the exe's resource script gives it; LoadImage's 0 by 0
+// is the system's default size.
+HICON ProgramIcon(int width, int height) {
+  const UINT flags = width == 0 && height == 0 ? LR_DEFAULTSIZE | LR_SHARED : LR_SHARED;
+  return static_cast<HICON>(
+      LoadImageA(GetModuleHandleA(nullptr), "MAINICON", IMAGE_ICON, width, height, flags));
 }
 
 bool HandleButtonKey(const Form& form, const MSG& message) {

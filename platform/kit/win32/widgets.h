@@ -40,6 +40,10 @@ struct Button::Native {
 // True when the message was used up.
 bool HandleButtonKey(const Form& form, const MSG& message);
 
+// The program's icon from its resources at that size (0 by 0: the system's default
+// size), shared by every window; nothing for a program without one.
+HICON ProgramIcon(int width, int height);
+
 // A window's text, as single bytes of the system's code page.
 std::string WindowText(HWND hwnd);
 
