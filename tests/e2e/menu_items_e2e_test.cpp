@@ -55,14 +55,12 @@ TEST(Lichess, TheAnalysisAddressGoesToTheFirstUrlHandlerOnPath) {
   EXPECT_EQ(session.ExitCode(), 0);
 }
 
-// With no handler at all (no xdg-open or browser on PATH, no BROWSER), the address
-// goes on the clipboard as text and the box says so, in the title and icon of the
-// clipboard's box; the window goes on as it was.
-TEST(Lichess, WithNoHandlerTheAddressIsOnTheClipboardAndTheBoxSaysSo) {
-  TempDir empty;
-  Session session({}, Session::Font::Present, {"PATH=" + empty.path().string()}, kBrowserVariables);
+// Chooses Open on lichess.org in a session whose browser cannot be opened: the address
+// on the clipboard, the box that says so (its Ctrl+C copies its lines), Return closing
+// it; `shown` is what Copy put on the clipboard before.
+void ExpectTheNoBrowserBox(Session& session, std::string& shown) {
   ASSERT_FALSE(session.WaitForMainWindow().empty());
-  const std::string shown = session.CopiedText();
+  shown = session.CopiedText();
   const std::string address = ExpectedLichessAddress(ShownArrangement(CrLfLines(shown)));
   const std::string menu = OpenMenuFromFocus(session.window(), MenuBy::RightClick);
   ASSERT_FALSE(menu.empty());
@@ -77,6 +75,16 @@ TEST(Lichess, WithNoHandlerTheAddressIsOnTheClipboardAndTheBoxSaysSo) {
                 "\nThe address is on the clipboard: paste it into a web browser.\n");
   PressKey(box, "Return");
   ASSERT_TRUE(WaitFor([] { return !WindowShown("Quorvale"); }, 10s)) << "the box stayed";
+}
+
+// With no handler at all (no xdg-open or browser on PATH, no BROWSER), the address
+// goes on the clipboard as text and the box says so, in the title and icon of the
+// clipboard's box; the window goes on as it was.
+TEST(Lichess, WithNoHandlerTheAddressIsOnTheClipboardAndTheBoxSaysSo) {
+  TempDir empty;
+  Session session({}, Session::Font::Present, {"PATH=" + empty.path().string()}, kBrowserVariables);
+  std::string shown;
+  ASSERT_NO_FATAL_FAILURE(ExpectTheNoBrowserBox(session, shown));
   EXPECT_EQ(session.CopiedText(), shown);
   session.Click(Main::layout::kExitButton);
   EXPECT_EQ(session.ExitCode(), 0);
@@ -96,21 +104,8 @@ TEST(Lichess, AHandlerThatFailsShowsTheBoxAndPutsTheAddressOnTheClipboard) {
   ::chmod(handler.c_str(), 0755);
   Session session({}, Session::Font::Present, {PathWithFirst(handler_dir.path())},
                   kBrowserVariables);
-  ASSERT_FALSE(session.WaitForMainWindow().empty());
-  const std::string shown = session.CopiedText();
-  const std::string address = ExpectedLichessAddress(ShownArrangement(CrLfLines(shown)));
-  const std::string menu = OpenMenuFromFocus(session.window(), MenuBy::RightClick);
-  ASSERT_FALSE(menu.empty());
-  ASSERT_TRUE(ChooseWithKeys(menu, kChooseLichess));
-  const std::string box = WaitForWindow("Quorvale", 30s);
-  ASSERT_FALSE(box.empty()) << "no error box";
-  EXPECT_EQ(WaitForText(address, kClipboard), address);
-  PressKey(box, "ctrl+c");
-  EXPECT_EQ(WaitForChange(address, kClipboard),
-            "Cannot open the web browser.\n" + address +
-                "\nThe address is on the clipboard: paste it into a web browser.\n");
-  PressKey(box, "Return");
-  ASSERT_TRUE(WaitFor([] { return !WindowShown("Quorvale"); }, 10s)) << "the box stayed";
+  std::string shown;
+  ASSERT_NO_FATAL_FAILURE(ExpectTheNoBrowserBox(session, shown));
   session.Click(Main::layout::kExitButton);
   EXPECT_EQ(session.ExitCode(), 0);
 }
