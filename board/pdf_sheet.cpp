@@ -1,7 +1,5 @@
 #include "board/pdf_sheet.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,6 +8,7 @@
 #include <utility>
 
 #include "board/decimal.h"
+#include "board/deflate.h"
 #include "board/drawing.h"
 #include "board/helvetica.h"
 #include "board/outlines.h"
@@ -189,18 +188,6 @@ std::string PathOperators(std::string_view data) {
     }
   }
   return ops;
-}
-
-// zlib at its best level: the same bytes from the same content on every system.
-std::string Deflated(std::string_view content) {
-  uLongf size = compressBound(static_cast<uLong>(content.size()));
-  std::string packed(size, '\0');
-  const int result = compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
-                               reinterpret_cast<const Bytef*>(content.data()), content.size(), 9);
-  if (result == Z_MEM_ERROR) throw std::bad_alloc();
-  if (result != Z_OK) throw std::logic_error("zlib refused a page's content");
-  packed.resize(size);
-  return packed;
 }
 
 // The board without its back ranks, in units with y downwards: the squares, the

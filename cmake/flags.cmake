@@ -10,7 +10,13 @@ target_compile_options(quorvale_flags INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion
   $<$<BOOL:${QUORVALE_WERROR}>:-Werror>)
 
-if(NOT QUORVALE_SANITIZE)
+if(EMSCRIPTEN)
+  # The browser's build: C++ exceptions caught as the other builds catch them (the
+  # console program's refusals are exceptions), not turned into aborts. Its compiler is
+  # clang, whose -Wconversion also takes in the sign conversions GCC's leaves out.
+  target_compile_options(quorvale_flags INTERFACE -fexceptions -Wno-sign-conversion)
+  target_link_options(quorvale_flags INTERFACE -fexceptions)
+elseif(NOT QUORVALE_SANITIZE)
   if(WIN32)
     # Address space layout randomisation and data execution prevention: the toolchain
     # sets both today, but a shipped exe must not lose them to a changed default.

@@ -90,4 +90,11 @@ std::string PgnEscaped(std::string_view text) {
   return escaped;
 }
 
+std::string LichessAddress(const Arrangement& arrangement) {
+  std::string fen = StartFen(arrangement);
+  for (char& c : fen)
+    if (c == ' ') c = '_';
+  return "https://lichess.org/analysis/chess960/" + fen;
+}
+
 }  // namespace Generate

@@ -24,6 +24,10 @@ std::string StartFen(const Arrangement& arrangement, Castling castling = Castlin
 // The same, appended to `out`: a writer of many records reuses one buffer.
 void AppendStartFen(std::string& out, const Arrangement& arrangement, Castling castling);
 
+// The analysis board of lichess.org with the start position: its address takes the
+// FEN, the blanks written as underscores.
+std::string LichessAddress(const Arrangement& arrangement);
+
 // The four EPD fields of the start position and an id opcode naming its number:
 // `... w KQkq - id "518";`.
 std::string StartEpd(const Arrangement& arrangement, Castling castling = Castling::KQkq);

@@ -16,9 +16,9 @@
 #include "position/generate.h"
 #include "position/notation.h"
 #include "position/numbering.h"
+#include "position/position_words.h"
 #include "position/random.h"
 #include "position/whole_number.h"
-#include "window/position_words.h"
 
 namespace Main {
 namespace {
@@ -53,15 +53,6 @@ int EnteredNumber(const std::string& entry) {
   const auto number = Generate::WholeNumber(std::string_view(entry).substr(first, end - first),
                                             Generate::kArrangementCount - 1);
   return number ? static_cast<int>(*number) : -1;
-}
-
-// The analysis board of lichess.org takes a Chess960 start position as a FEN in its
-// address, the blanks written as underscores.
-std::string LichessAddress() {
-  std::string fen = Generate::StartFen(Shown());
-  for (char& c : fen)
-    if (c == ' ') c = '_';
-  return "https://lichess.org/analysis/chess960/" + fen;
 }
 
 // Large enough for a board one reads from a seat; a little larger than the copied
@@ -138,7 +129,7 @@ void TfrmMain::ShowNewPosition(platform::Object& Sender) {
 void TfrmMain::UpdateBoardWindow() {
   if (!FBoardWindow) return;
   FBoardWindow->SetTitle(BoardWindowTitle());
-  FBoardWindow->SetDescription(PositionInWords(Shown()));
+  FBoardWindow->SetDescription(Generate::PositionInWords(Shown()));
   FBoardWindow->Redraw();
 }
 
@@ -219,7 +210,7 @@ void TfrmMain::miGoToNumberClick(platform::Object& Sender) {
 // A handler that starts but then finds no browser (xdg-open's "no method available")
 // leaves the user as without one: the same box, the address on the clipboard.
 void TfrmMain::miOpenLichessClick(platform::Object&) {
-  const std::string address = LichessAddress();
+  const std::string address = Generate::LichessAddress(Shown());
   const auto failed_later = [address] {
     try {
       throw platform::Exception("Cannot open the web browser");

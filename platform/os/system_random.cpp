@@ -20,6 +20,10 @@ std::optional<std::uint32_t> SystemRandom32() {
 #ifdef _WIN32
   if (!SystemFunction036(&value, sizeof value)) return std::nullopt;
 #else
+#ifdef __EMSCRIPTEN__
+  // The browser's cryptographic generator, which has no getrandom.
+  if (::getentropy(&value, sizeof value) != 0) return std::nullopt;
+#else
   // Four bytes come whole once the pool is ready, which it is long before a user runs
   // a program; a signal may still cut the wait at boot short.
   ssize_t got;
@@ -34,6 +38,7 @@ std::optional<std::uint32_t> SystemRandom32() {
   while (got < 0 && errno == EINTR);
   ::close(device);
   if (got != static_cast<ssize_t>(sizeof value)) return std::nullopt;
+#endif
 #endif
   return value;
 }

@@ -1,6 +1,6 @@
-#include "window/position_words.h"
+#include "position/position_words.h"
 
-namespace Main {
+namespace Generate {
 namespace {
 
 const char* PieceName(char letter) {
@@ -32,4 +32,4 @@ std::string PositionInWords(const Generate::Arrangement& arrangement) {
   return words + "pawns on rank 2. Black: the same on ranks 8 and 7.";
 }
 
-}  // namespace Main
+}  // namespace Generate
