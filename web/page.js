@@ -124,8 +124,13 @@
   }
 
   function followAddress() {
-    const match = /^#(.*)$/.exec(decodeURIComponent(location.hash));
+    const match = /^#(.*)$/.exec(location.hash);
     if (!match) return false;
+    try {
+      match[1] = decodeURIComponent(match[1]);
+    } catch {
+      // Not percent-encoded UTF-8: shown as it came, and refused below.
+    }
     const number = validNumber(match[1]);
     if (number === null) {
       $("copy-status").textContent = `There is no position “${match[1]}”: here is a random one.`;
@@ -170,8 +175,9 @@
     const status = $("copy-status");
     try {
       if (kind === "picture") {
-        const png = await picture();
-        await navigator.clipboard.write([new ClipboardItem({ "image/png": png })]);
+        // The item is given the picture to come, within the click: a browser that
+        // lets the page write only while it handles the click (Safari) takes it so.
+        await navigator.clipboard.write([new ClipboardItem({ "image/png": picture() })]);
         status.textContent = `The picture of position ${shown} is on the clipboard.`;
       } else {
         await navigator.clipboard.writeText(copies[kind].text());
