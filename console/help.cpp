@@ -83,7 +83,8 @@ Examples:
   quorvale-positions --count 9 --distinct --seed 20261222 --format pdf \
       --event "Club championship" > rounds.pdf  # nine rounds on an A4 page
 
-Exit status: 0 when all was written, 1 after a write error, 2 for a bad command line.
+Exit status: 0 when all was written, 1 after a write error, 2 for a bad command
+line.
 )";
 
 std::string VersionText() {

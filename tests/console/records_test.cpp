@@ -315,4 +315,14 @@ TEST(HelpAndVersion, TheOptionsDescriptionsStartInOneColumn) {
   EXPECT_EQ(options, 19);
 }
 
+// The help and the version are read on a terminal of 80 columns: a longer line wraps
+// mid-word there.
+TEST(HelpAndVersion, EveryLineFitsEightyColumns) {
+  for (const char* option : {"--help", "--version"}) {
+    std::istringstream text(RunPositions({option}).out);
+    for (std::string line; std::getline(text, line);)
+      EXPECT_LE(line.size(), 80u) << option << ": " << line;
+  }
+}
+
 }  // namespace
