@@ -14,6 +14,7 @@
   // every number is equally likely.
   const kDrawLimit = 65280;
   const kBoardsPerPage = 9;
+  const kMostRounds = 1000;
   let program = null;
   let shown = null; // the number on the board
   let boardAddress = null; // the board picture's blob: address, given back when replaced
@@ -230,11 +231,30 @@
     return words;
   }
 
+  // The last set goes as a new one is asked for, so that a refused one leaves no sheet
+  // or PGN of other options to print or save.
+  function dropSet() {
+    const sheet = $("sheet");
+    for (const image of sheet.querySelectorAll("img")) URL.revokeObjectURL(image.src);
+    sheet.replaceChildren();
+    set = null;
+    $("print").disabled = true;
+    $("download").disabled = true;
+    $("event-status").textContent = "";
+  }
+
   async function makeSet(event) {
     event.preventDefault();
     const form = $("event-form");
     const error = $("event-error");
     error.textContent = "";
+    dropSet();
+    // A page holds a sheet of so many pages at most; quorvale-positions makes more.
+    const count = form.elements.count.value.trim();
+    if (/^\d+$/.test(count) && BigInt(count) > BigInt(kMostRounds)) {
+      error.textContent = `Rounds: at most ${kMostRounds} on this page (quorvale-positions makes more), not ${count}.`;
+      return;
+    }
     let seed = form.elements.seed.value.trim();
     const statement = form.elements.source.value === "statement";
     if (statement) {
@@ -276,8 +296,6 @@
     // The program took it: a whole number, perhaps beyond what a double holds exactly.
     const first = BigInt(firstRound);
     const sheet = $("sheet");
-    for (const image of sheet.querySelectorAll("img")) URL.revokeObjectURL(image.src);
-    sheet.replaceChildren();
     sheet.className = form.elements.paper.value;
     const pages = Math.ceil(list.length / kBoardsPerPage);
     for (let page = 0; page < pages; ++page) {
