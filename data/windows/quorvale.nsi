@@ -410,7 +410,7 @@ Function .onInstFailed
     ${If} $LeftMore > 0
       StrCpy $Left "$Left$\r$\n$LeftMore more files could not be put back either."
     ${EndIf}
-    MessageBox MB_OK|MB_ICONSTOP "Quorvale ${VERSION} could not be installed, and what was there before could not all be put back:$\r$\n$Left$\r$\n$\r$\nEvery other file is as it was. Close the programs that may hold these files, then run Setup again." /SD IDOK
+    MessageBox MB_OK|MB_ICONSTOP "Quorvale ${VERSION} could not be installed, and what was there before could not all be put back:$Left$\r$\n$\r$\nEvery other file is as it was. Close the programs that may hold these files, then run Setup again." /SD IDOK
     SetErrorLevel 1
   ${EndIf}
   ${If} $Created = 1
