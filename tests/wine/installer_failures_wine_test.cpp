@@ -38,6 +38,23 @@ std::map<std::string, std::string> PackagedContents(const Packages& packages) {
   return contents;
 }
 
+// The files by name, without their bytes when they differ: a program's are long.
+testing::AssertionResult SameContents(const std::map<std::string, std::string>& actual,
+                                      const std::map<std::string, std::string>& expected) {
+  std::string wrong;
+  for (const auto& [file, bytes] : expected) {
+    const auto found = actual.find(file);
+    if (found == actual.end())
+      wrong += " " + file + " missing;";
+    else if (found->second != bytes)
+      wrong += " " + file + " differs;";
+  }
+  for (const auto& [file, bytes] : actual)
+    if (!expected.contains(file)) wrong += " " + file + " is there too;";
+  if (wrong.empty()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << wrong;
+}
+
 // An upgrade whose putting in place fails at quorvale.exe, held by another program
 // from the moment its new copy appears, after LICENSE.txt went in; LICENSE.txt's new
 // copy is held too, by a program that lets it be deleted, so the old one cannot get its
@@ -55,13 +72,17 @@ class FailedUpgrade : public InstallerTest {
   void InstallAndAwait(WinePrefix& wine, Install* old) {
     ASSERT_EQ(RunSilently(wine, packages_->installer.string()), 0);
     *old = InstallIn(wine);
+    Await(wine);
+  }
+  void Await(WinePrefix& wine, const std::string& program = "quorvale.exe") {
     licence_.emplace(wine, kFolder + "\\LICENSE.txt.quorvale-new", "rwd");
-    program_.emplace(wine, kFolder + "\\quorvale.exe.quorvale-new", "rw");
+    program_.emplace(wine, kFolder + "\\" + program + ".quorvale-new", "rw");
   }
 
-  // Once both have let go: LICENSE.txt's old copy aside, the new quorvale.exe beside the
+  // Once both have let go: LICENSE.txt's old copy aside, the new `program` beside the
   // old one, every other file of the old install as it was, and its entry and shortcut.
-  void ExpectWhatIsLeft(WinePrefix& wine, const Install& old) {
+  void ExpectWhatIsLeft(WinePrefix& wine, const Install& old,
+                        const std::string& program = "quorvale.exe") {
     ASSERT_TRUE(licence_->WaitHeld() && program_->WaitHeld())
         << "a holder did not open its file before the installer moved on";
     EXPECT_EQ(licence_->Release(), 0);
@@ -70,9 +91,9 @@ class FailedUpgrade : public InstallerTest {
     std::map<std::string, std::string> expected = old.contents;
     expected["LICENSE.txt.quorvale-old"] = expected.at("LICENSE.txt");
     expected.erase("LICENSE.txt");
-    expected["quorvale.exe.quorvale-new"] = PackagedContents(*later_).at("quorvale.exe");
+    expected[program + ".quorvale-new"] = PackagedContents(*later_).at(program);
     const Install left = InstallIn(wine);
-    EXPECT_EQ(left.contents, expected);
+    EXPECT_TRUE(SameContents(left.contents, expected));
     EXPECT_EQ(left.entries, old.entries);
     EXPECT_TRUE(left.shortcut);
   }
@@ -81,6 +102,9 @@ class FailedUpgrade : public InstallerTest {
   std::optional<AwaitedFile> licence_, program_;
 };
 
+// Run again, it takes the old file aside back first, so that a second failure of the
+// kind (at the other program, whose new copy is not left) loses it no more than the
+// first; then, with nothing held, it installs.
 TEST_F(FailedUpgrade, SilentUpgradeSaysItLeftTheOldFileAsideAndARunAgainInstalls) {
   WinePrefix wine;
   Install old{};
@@ -89,10 +113,15 @@ TEST_F(FailedUpgrade, SilentUpgradeSaysItLeftTheOldFileAsideAndARunAgainInstalls
   EXPECT_EQ(RunSilently(wine, later_->installer.string()), 1);
   ASSERT_NO_FATAL_FAILURE(ExpectWhatIsLeft(wine, old));
 
+  Await(wine, "quorvale-positions.exe");
+  EXPECT_EQ(RunSilently(wine, later_->installer.string()), 1);
+  ASSERT_NO_FATAL_FAILURE(ExpectWhatIsLeft(wine, old, "quorvale-positions.exe"));
+
   ASSERT_EQ(RunSilently(wine, later_->installer.string()), 0);
   ASSERT_NO_FATAL_FAILURE(ExpectTheOneInstall(wine, *later_));
-  EXPECT_EQ(Contents(Folder(wine)).at("quorvale.exe"),
-            PackagedContents(*later_).at("quorvale.exe"));
+  std::map<std::string, std::string> installed = Contents(Folder(wine));
+  installed.erase("uninstall.exe");
+  EXPECT_TRUE(SameContents(installed, PackagedContents(*later_)));
 }
 
 TEST_F(FailedUpgrade, AskedUpgradeNamesWhatIsLeftWhere) {
@@ -186,7 +215,7 @@ class MissingAfterInstall : public InstallerTest, public testing::WithParamInter
     std::map<std::string, std::string> contents = Contents(Folder(wine));
     ASSERT_TRUE(contents.contains("uninstall.exe"));
     contents.erase("uninstall.exe");
-    EXPECT_EQ(contents, packaged);
+    EXPECT_TRUE(SameContents(contents, packaged));
     const bool entry_missing = std::string(GetParam().label) == "Entry";
     EXPECT_EQ(QuorvaleEntries(wine).size(), entry_missing ? 0u : 1u);
     EXPECT_EQ(fs::exists(Shortcut(wine)), entry_missing);  // the other one is missing
@@ -257,7 +286,7 @@ TEST_F(InstallerTest, UninstallThatCannotDeleteTwoFilesNamesBothAndCanBeRunAgain
   std::map<std::string, std::string> expected;
   for (const char* file : {"LICENSE.txt", "README.txt", "uninstall.exe"})
     expected[file] = installed.contents.at(file);
-  EXPECT_EQ(left.contents, expected);
+  EXPECT_TRUE(SameContents(left.contents, expected));
 
   EXPECT_EQ(licence.Release(), 0);
   EXPECT_EQ(readme.Release(), 0);
