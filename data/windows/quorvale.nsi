@@ -115,9 +115,9 @@ Var OldCreated
 Var Created
 Var Existing
 Var Phase
-; What a failure left that is not as it was: the lines or names listed so far, the one
-; named last (the uninstaller's list ends with "and"), and how many more there were
-; than a box can hold.
+; What a failure left that is not as it was, for its box: the lines or names listed so
+; far, the name listed last (the uninstaller joins its names as "A, B and C"), and how
+; many more there were than a box can hold.
 Var Left
 Var LeftLast
 Var LeftMore
@@ -410,7 +410,7 @@ Function .onInstFailed
     ${If} $LeftMore > 0
       StrCpy $Left "$Left$\r$\n$LeftMore more files could not be put back either."
     ${EndIf}
-    MessageBox MB_OK|MB_ICONSTOP "Quorvale ${VERSION} could not be installed, and what was there before could not all be put back:$Left$\r$\n$\r$\nEvery other file is as it was. Close the programs that may hold these files, then run Setup again." /SD IDOK
+    MessageBox MB_OK|MB_ICONSTOP "Quorvale ${VERSION} could not be installed, and what it had changed could not all be undone:$Left$\r$\n$\r$\nEvery other file is as it was. Close the programs that may hold these files, then run Setup again." /SD IDOK
     SetErrorLevel 1
   ${EndIf}
   ${If} $Created = 1

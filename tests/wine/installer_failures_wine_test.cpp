@@ -140,8 +140,8 @@ TEST_F(FailedUpgrade, AskedUpgradeNamesWhatIsLeftWhere) {
                                kFolder + "\\LICENSE.txt.quorvale-old.",
                            &shown));
   EXPECT_NE(shown.find("Quorvale " + later_->version +
-                       " could not be installed, and what was there before could not all be "
-                       "put back:"),
+                       " could not be installed, and what it had changed could not all be "
+                       "undone:"),
             std::string::npos)
       << shown;
   EXPECT_NE(shown.find(kFolder + "\\quorvale.exe.quorvale-new of Quorvale " + later_->version +
@@ -151,6 +151,38 @@ TEST_F(FailedUpgrade, AskedUpgradeNamesWhatIsLeftWhere) {
   PressOnBox("Quorvale Setup", "Return");  // OK
   EXPECT_EQ(e2e::WaitExit(setup, 60s), 1);
   ASSERT_NO_FATAL_FAILURE(ExpectWhatIsLeft(wine, old));
+}
+
+// The same failure in a first install, with no old file to put back: the new files
+// that cannot go are named, and once let go only the one left beside its place stays,
+// in the folder the installer made; no entry, no shortcut.
+TEST_F(InstallerTest, AskedFirstInstallThatFailsNamesTheNewFilesLeft) {
+  WinePrefix wine;
+  AwaitedFile licence(wine, kFolder + "\\LICENSE.txt.quorvale-new", "rwd");
+  AwaitedFile program(wine, kFolder + "\\quorvale.exe.quorvale-new", "rw");
+
+  const pid_t setup = wine.StartExe(packages_->installer.string(), {});
+  ASSERT_NO_FATAL_FAILURE(WalkSetupToTheBox(wine, "Installation Aborted"));
+  PressOnWizard("Quorvale Setup", "Return");  // Close
+  std::string shown;
+  ASSERT_TRUE(WaitForShown(wine, "Quorvale Setup",
+                           kFolder + "\\LICENSE.txt of Quorvale " + packages_->version +
+                               " could not be deleted.  " + kFolder +
+                               "\\quorvale.exe.quorvale-new of Quorvale " + packages_->version +
+                               " could not be deleted.",
+                           &shown));
+  PressOnBox("Quorvale Setup", "Return");  // OK
+  EXPECT_EQ(e2e::WaitExit(setup, 60s), 1);
+
+  ASSERT_TRUE(licence.WaitHeld() && program.WaitHeld());
+  EXPECT_EQ(licence.Release(), 0);
+  EXPECT_EQ(program.Release(), 0);
+  wine.WaitIdle();
+  EXPECT_TRUE(SameContents(
+      Contents(Folder(wine)),
+      {{"quorvale.exe.quorvale-new", PackagedContents(*packages_).at("quorvale.exe")}}));
+  EXPECT_TRUE(QuorvaleEntries(wine).empty());
+  EXPECT_FALSE(fs::exists(Shortcut(wine)));
 }
 
 // Once every new file is in place, a shortcut or an entry that cannot be written: the
