@@ -408,7 +408,7 @@ Function .onInstFailed
   !include "${FILE_LIST}"
   ${If} $Left != ""
     ${If} $LeftMore > 0
-      StrCpy $Left "$Left$\r$\n$LeftMore more files could not be put back either."
+      StrCpy $Left "$Left$\r$\n$LeftMore more files could not be put back or deleted either."
     ${EndIf}
     MessageBox MB_OK|MB_ICONSTOP "Quorvale ${VERSION} could not be installed, and what it had changed could not all be undone:$Left$\r$\n$\r$\nEvery other file is as it was. Close the programs that may hold these files, then run Setup again." /SD IDOK
     SetErrorLevel 1
