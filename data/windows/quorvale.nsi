@@ -13,7 +13,10 @@
 ; complete are the old ones renamed aside and the new ones put in their place, file by
 ; file inside the folder (the folder may hold the user's own files too); a failure on
 ; the way puts the old ones back. The entry and the shortcut come last. When anything
-; is refused the exit code is 2: nothing changed.
+; is refused the exit code is 2: nothing changed. It is 1 when something changed and is
+; not whole: an old file that could not be put back, a new one that could not be taken
+; away again, a new install without its entry or shortcut, an uninstall that stopped at
+; a file; a box then names what is left where.
 ;
 ; makensis gets from cmake/make-windows-packages.cmake: VERSION, VERSION_NUMBERS (four
 ; numbers), ICON, WIZARD (the welcome and finish pages' image), STAGE (the staged
@@ -112,6 +115,14 @@ Var OldCreated
 Var Created
 Var Existing
 Var Phase
+; What a failure left that is not as it was, for its box: the lines or names listed so
+; far, the name listed last (the uninstaller joins its names as "A, B and C"), and how
+; many more there were than a box can hold.
+Var Left
+Var LeftLast
+Var LeftMore
+; How many values of the uninstall entry could not be written.
+Var EntryFailed
 
 ; A program that runs from a folder cannot be opened for writing, on Windows and under
 ; Wine (a rename of it would succeed, so that is no test); nor can a file that another
@@ -245,9 +256,16 @@ FunctionEnd
 ; The steps of the install, each run over every file of FILE_LIST.
 !macro DropLeftover file name source
   ; A run that ended halfway (the power went) may have left these in Folder; they are
-  ; ours, and one left would stop a rename.
+  ; ours, and one left would stop a rename. An old file that a failed install could not
+  ; put back gets its name again first, so that it stays until the new one is in.
+  ${IfNot} ${FileExists} "$Folder\${file}"
+  ${AndIf} ${FileExists} "$Folder\${file}${ASIDE}"
+    Rename "$Folder\${file}${ASIDE}" "$Folder\${file}"
+  ${EndIf}
   Delete "$Folder\${file}${STAGED}"
-  Delete "$Folder\${file}${ASIDE}"
+  ${If} ${FileExists} "$Folder\${file}"
+    Delete "$Folder\${file}${ASIDE}"
+  ${EndIf}
   ${If} ${FileExists} "$Folder\${file}${STAGED}"
   ${OrIf} ${FileExists} "$Folder\${file}${ASIDE}"
     StrCpy $Problem "$Folder\${file}${STAGED} or ${ASIDE}, left by an earlier install, cannot be deleted."
@@ -281,6 +299,18 @@ FunctionEnd
 !macro AsideOld file name source
   !insertmacro SetAside "$OldFolder" "${file}"
 !macroend
+; Adds a line to what the box of a failed install lists as left where it should not be;
+; past what a box holds, only their number.
+!macro LeftBehind text
+  StrLen $R8 "$Left"
+  StrLen $R9 "${text}"
+  IntOp $R8 $R8 + $R9
+  ${If} $R8 > 700
+    IntOp $LeftMore $LeftMore + 1
+  ${Else}
+    StrCpy $Left "$Left$\r$\n${text}."
+  ${EndIf}
+!macroend
 !macro PlaceFile file name source
   ClearErrors
   Rename "$INSTDIR\${file}${STAGED}" "$INSTDIR\${file}"
@@ -290,19 +320,39 @@ FunctionEnd
   ${EndIf}
 !macroend
 ; Undoes what came before a failure: a file still beside its place was not put in, one
-; that is not was; an old one aside goes back.
+; that is not was; an old one aside goes back. What cannot be undone is kept, the old
+; file under its name aside, and named. A file held open by a program that lets others
+; delete it stays until that program closes it, though Delete succeeds: whether it is
+; gone is what tells.
+!macro RestoreAside folder file
+  ${If} ${FileExists} "${folder}\${file}${ASIDE}"
+    ClearErrors
+    Rename "${folder}\${file}${ASIDE}" "${folder}\${file}"
+    ${If} ${Errors}
+      !insertmacro LeftBehind "${folder}\${file} could not be restored; the older version's file is ${folder}\${file}${ASIDE}"
+    ${EndIf}
+  ${EndIf}
+!macroend
 !macro RestoreFile file name source
   ${If} $Phase >= 2
   ${AndIfNot} ${FileExists} "$INSTDIR\${file}${STAGED}"
+  ${AndIf} ${FileExists} "$INSTDIR\${file}"
     Delete "$INSTDIR\${file}"
+    ; With an old file aside, its restoring fails and says so.
+    ${If} ${FileExists} "$INSTDIR\${file}"
+    ${AndIfNot} ${FileExists} "$INSTDIR\${file}${ASIDE}"
+      !insertmacro LeftBehind "$INSTDIR\${file} of Quorvale ${VERSION} could not be deleted"
+    ${EndIf}
   ${EndIf}
-  Delete "$INSTDIR\${file}${STAGED}"
-  ${If} ${FileExists} "$INSTDIR\${file}${ASIDE}"
-    Rename "$INSTDIR\${file}${ASIDE}" "$INSTDIR\${file}"
+  ${If} ${FileExists} "$INSTDIR\${file}${STAGED}"
+    Delete "$INSTDIR\${file}${STAGED}"
+    ${If} ${FileExists} "$INSTDIR\${file}${STAGED}"
+      !insertmacro LeftBehind "$INSTDIR\${file}${STAGED} of Quorvale ${VERSION} could not be deleted"
+    ${EndIf}
   ${EndIf}
+  !insertmacro RestoreAside "$INSTDIR" "${file}"
   ${If} $OldFolder != ""
-  ${AndIf} ${FileExists} "$OldFolder\${file}${ASIDE}"
-    Rename "$OldFolder\${file}${ASIDE}" "$OldFolder\${file}"
+    !insertmacro RestoreAside "$OldFolder" "${file}"
   ${EndIf}
 !macroend
 !macro DropAside file name source
@@ -345,15 +395,24 @@ Function .onInit
 FunctionEnd
 
 ; Whatever failed after the change began, the old install is put back as it was, and
-; the folders made for the new one go.
+; the folders made for the new one go; what could not be is named, with exit code 1.
 Function .onInstFailed
   SetErrorLevel ${EXIT_NOTHING_CHANGED}
   ${If} $Phase = 0
     Return
   ${EndIf}
   SetOutPath "$TEMP" ; no folder that is the current one can be removed
+  StrCpy $Left ""
+  StrCpy $LeftMore 0
   !define /redef EACH_FILE RestoreFile
   !include "${FILE_LIST}"
+  ${If} $Left != ""
+    ${If} $LeftMore > 0
+      StrCpy $Left "$Left$\r$\n$LeftMore more files could not be put back or deleted either."
+    ${EndIf}
+    MessageBox MB_OK|MB_ICONSTOP "Quorvale ${VERSION} could not be installed, and what it had changed could not all be undone:$Left$\r$\n$\r$\nEvery other file is as it was. Close the programs that may hold these files, then run Setup again." /SD IDOK
+    SetErrorLevel 1
+  ${EndIf}
   ${If} $Created = 1
     StrCpy $0 "$INSTDIR"
     ${Do}
@@ -370,6 +429,15 @@ FunctionEnd
 Function un.onInit
   !insertmacro RequireAdministrator
 FunctionEnd
+
+; A value of the uninstall entry, counted in EntryFailed when it could not be written.
+!macro WriteEntry type value data
+  ClearErrors
+  WriteReg${type} HKLM "${UNINSTALL_KEY}" "${value}" `${data}`
+  ${If} ${Errors}
+    IntOp $EntryFailed $EntryFailed + 1
+  ${EndIf}
+!macroend
 
 Section
   StrCpy $Phase 0
@@ -456,20 +524,41 @@ Section
   ${AndIf} $OldCreated = 1
     RMDir "$OldFolder"
   ${EndIf}
+  ; A shortcut or an entry that cannot be written no longer undoes the install: the old
+  ; files are gone by now, and the new ones are whole and can be used. The box says
+  ; what is missing, and how to uninstall without the entry.
+  StrCpy $Left ""
+  ClearErrors
   CreateShortcut "$SMPROGRAMS\Quorvale.lnk" "$INSTDIR\quorvale.exe"
+  ${If} ${Errors}
+    StrCpy $Left "its Start menu shortcut $SMPROGRAMS\Quorvale.lnk could not be made"
+  ${EndIf}
 
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Quorvale"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\quorvale.exe,0"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "${FOLDER_CREATED_VALUE}" $Created
+  StrCpy $EntryFailed 0
+  !insertmacro WriteEntry Str "DisplayName" "Quorvale"
+  !insertmacro WriteEntry Str "DisplayVersion" "${VERSION}"
+  !insertmacro WriteEntry Str "Publisher" "${PUBLISHER}"
+  !insertmacro WriteEntry Str "DisplayIcon" "$INSTDIR\quorvale.exe,0"
+  !insertmacro WriteEntry Str "InstallLocation" "$INSTDIR"
+  !insertmacro WriteEntry Str "UninstallString" '"$INSTDIR\uninstall.exe"'
+  !insertmacro WriteEntry Str "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  !insertmacro WriteEntry DWORD "NoModify" 1
+  !insertmacro WriteEntry DWORD "NoRepair" 1
+  !insertmacro WriteEntry DWORD "${FOLDER_CREATED_VALUE}" $Created
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0  ; in KB
+  !insertmacro WriteEntry DWORD "EstimatedSize" $0  ; in KB
+  ${If} $EntryFailed > 0
+    StrCpy $1 "its entry in Apps and features could not be written, so it may not be listed or uninstalled there"
+    ${If} $Left == ""
+      StrCpy $Left $1
+    ${Else}
+      StrCpy $Left "$1, and $Left"
+    ${EndIf}
+  ${EndIf}
+  ${If} $Left != ""
+    MessageBox MB_OK|MB_ICONEXCLAMATION "Quorvale ${VERSION} is installed in $INSTDIR, and its files are complete and can be used, but $Left. To uninstall it, run $INSTDIR\uninstall.exe." /SD IDOK
+    SetErrorLevel 1
+  ${EndIf}
 SectionEnd
 
 ; The uninstaller's steps: every file renamed aside first, so that one that cannot go
@@ -491,10 +580,37 @@ SectionEnd
     Rename "$INSTDIR\${file}${ASIDE}" "$INSTDIR\${file}"
   ${EndIf}
 !macroend
+; Renamed aside, a file that could not be deleted after all goes back under its name,
+; with the entry, so that the removal can be run again; each is named where it is, as
+; "A, B and C", and past what a box holds "and N more".
+!macro UnLeft path
+  ${If} $LeftLast == ""
+    StrCpy $LeftLast "${path}"
+  ${Else}
+    StrLen $R8 "$Left$LeftLast"
+    StrLen $R9 "${path}"
+    IntOp $R8 $R8 + $R9
+    ${If} $R8 > 700
+      IntOp $LeftMore $LeftMore + 1
+    ${ElseIf} $Left == ""
+      StrCpy $Left "$LeftLast"
+      StrCpy $LeftLast "${path}"
+    ${Else}
+      StrCpy $Left "$Left, $LeftLast"
+      StrCpy $LeftLast "${path}"
+    ${EndIf}
+  ${EndIf}
+!macroend
 !macro UnDelete file name source
   Delete "$INSTDIR\${file}${ASIDE}"
   ${If} ${FileExists} "$INSTDIR\${file}${ASIDE}"
-    StrCpy $Problem "$INSTDIR\${file}${ASIDE}"
+    ClearErrors
+    Rename "$INSTDIR\${file}${ASIDE}" "$INSTDIR\${file}"
+    ${If} ${Errors}
+      !insertmacro UnLeft "$INSTDIR\${file}${ASIDE}"
+    ${Else}
+      !insertmacro UnLeft "$INSTDIR\${file}"
+    ${EndIf}
   ${EndIf}
 !macroend
 
@@ -528,13 +644,22 @@ Section "Uninstall"
     SetErrorLevel ${EXIT_NOTHING_CHANGED}
     Abort "$Problem"
   ${EndIf}
+  StrCpy $Left ""
+  StrCpy $LeftLast ""
+  StrCpy $LeftMore 0
   !define /redef EACH_FILE UnDelete
   !include "${FILE_LIST}"
-  ${If} $Problem != ""
-    ; Renamed aside, it could not be deleted after all: back under its name, with the
-    ; entry, so that the removal can be run again.
-    !define /redef EACH_FILE UnRestore
-    !include "${FILE_LIST}"
+  ${If} $LeftLast != ""
+    ${If} $LeftMore > 0
+      ${If} $Left != ""
+        StrCpy $LeftLast "$Left, $LeftLast"
+      ${EndIf}
+      StrCpy $Problem "$LeftLast and $LeftMore more"
+    ${ElseIf} $Left != ""
+      StrCpy $Problem "$Left and $LeftLast"
+    ${Else}
+      StrCpy $Problem $LeftLast
+    ${EndIf}
     MessageBox MB_OK|MB_ICONSTOP "Quorvale was not removed completely: $Problem could not be deleted. Run the uninstaller again." /SD IDOK
     SetErrorLevel 1
     Abort "$Problem"

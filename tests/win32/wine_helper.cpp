@@ -28,6 +28,14 @@
 //   wine_helper filehold FILE RELEASE READY
 //                              hold FILE open for writing, shared with no one, create
 //                              READY once it is open, and close FILE when RELEASE exists
+//   wine_helper fileawait FILE SHARE RELEASE READY
+//                              wait for FILE to appear, hold it open for reading, shared
+//                              as SHARE says (its letters r, w, d: read, write, delete),
+//                              create READY once it is open, and close FILE when RELEASE
+//                              exists
+//   wine_helper regreadonly KEY
+//                              make the key KEY of HKEY_LOCAL_MACHINE, which every account
+//                              may then read and none may change
 //   wine_helper geometry TITLE the screen, the window's frame and client area, and the
 //                              resolution, of the window with that title
 //   wine_helper listing TITLE  where the text box of that window draws each character,
@@ -88,6 +96,57 @@ int HoldFile(const char* path, const char* release_file, const char* ready_file)
     Sleep(10);
   CloseHandle(file);
   return 0;
+}
+
+// A file that another program writes is held from the moment it appears, before that
+// program goes on to rename or delete it: what it may still do is what SHARE lets it.
+int AwaitFile(const char* path, const char* share_letters, const char* release_file,
+              const char* ready_file) {
+  DWORD share = 0;
+  for (const char* c = share_letters; *c != '\0'; ++c)
+    share |= *c == 'r'   ? FILE_SHARE_READ
+             : *c == 'w' ? FILE_SHARE_WRITE
+             : *c == 'd' ? FILE_SHARE_DELETE
+                         : 0;
+  HANDLE file = INVALID_HANDLE_VALUE;
+  for (int i = 0; i < 60000 && file == INVALID_HANDLE_VALUE; ++i) {
+    file = CreateFileA(path, GENERIC_READ, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                       nullptr);
+    if (file == INVALID_HANDLE_VALUE) Sleep(1);
+  }
+  if (file == INVALID_HANDLE_VALUE) return 1;
+  HANDLE ready = CreateFileA(ready_file, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (ready != INVALID_HANDLE_VALUE) CloseHandle(ready);
+  for (int i = 0; i < 12000 && GetFileAttributesA(release_file) == INVALID_FILE_ATTRIBUTES; ++i)
+    Sleep(10);
+  CloseHandle(file);
+  return 0;
+}
+
+// A key that an administrator locked: its access list lets everyone read it and no one,
+// administrators included, write a value or a key below it.
+int MakeKeyReadOnly(const char* name) {
+  HKEY key = nullptr;
+  if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, name, 0, nullptr, 0, KEY_READ | WRITE_DAC, nullptr, &key,
+                      nullptr) != ERROR_SUCCESS)
+    return 1;
+  SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
+  PSID everyone = nullptr;
+  if (!AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &everyone))
+    return 1;
+  alignas(DWORD) unsigned char list[256] = {};
+  auto* acl = reinterpret_cast<PACL>(list);
+  SECURITY_DESCRIPTOR descriptor{};
+  const bool made = InitializeAcl(acl, sizeof list, ACL_REVISION) &&
+                    AddAccessAllowedAce(acl, ACL_REVISION, KEY_READ, everyone) &&
+                    InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION) &&
+                    SetSecurityDescriptorDacl(&descriptor, TRUE, acl, FALSE);
+  const LONG set =
+      made ? RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, &descriptor) : ERROR_INVALID_ACL;
+  FreeSid(everyone);
+  RegCloseKey(key);
+  return set == ERROR_SUCCESS ? 0 : 2;
 }
 
 int ReadClipboard() {
@@ -387,6 +446,8 @@ int main(int argc, char** argv) {
   if (verb == "boxtextw" && argc > 2) return BoxTextWide(argv[2]);
   if (verb == "controls" && argc > 2) return Controls(argv[2]);
   if (verb == "filehold" && argc > 4) return HoldFile(argv[2], argv[3], argv[4]);
+  if (verb == "fileawait" && argc > 5) return AwaitFile(argv[2], argv[3], argv[4], argv[5]);
+  if (verb == "regreadonly" && argc > 2) return MakeKeyReadOnly(argv[2]);
   if (verb == "clipseq") {
     std::printf("%lu\n", GetClipboardSequenceNumber());
     return 0;
