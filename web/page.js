@@ -123,15 +123,28 @@
     show(number);
   }
 
-  function followAddress() {
-    const match = /^#(.*)$/.exec(decodeURIComponent(location.hash));
+  // An address typed by hand may hold a % that starts no escape: that is then its text.
+  function decoded(text) {
+    try {
+      return decodeURIComponent(text);
+    } catch {
+      return text;
+    }
+  }
+
+  // Shows the address's position; one that names none gets a random one, said after
+  // showing it, since showing clears the status. The first position is announced by
+  // no one: the live region speaks of changes.
+  function followAddress({ announce = true } = {}) {
+    const match = /^#(.*)$/.exec(decoded(location.hash));
     if (!match) return false;
     const number = validNumber(match[1]);
     if (number === null) {
+      show(drawNumber(), { announce });
       $("copy-status").textContent = `There is no position “${match[1]}”: here is a random one.`;
-      return false;
+    } else if (number !== shown) {
+      show(number, { announce });
     }
-    if (number !== shown) show(number);
     return true;
   }
 
@@ -315,12 +328,12 @@
       $("copy-status").textContent = `This browser cannot run the page's program (${error.message}).`;
       return;
     }
-    if (!followAddress()) show(drawNumber(), { announce: false });
+    if (!followAddress({ announce: false })) show(drawNumber(), { announce: false });
     $("next").addEventListener("click", () => show(drawNumber()));
     $("go-to").addEventListener("submit", goTo);
     for (const button of document.querySelectorAll("[data-copy]"))
       button.addEventListener("click", () => copy(button.dataset.copy));
-    window.addEventListener("hashchange", followAddress);
+    window.addEventListener("hashchange", () => followAddress());
     $("event-form").addEventListener("submit", makeSet);
     $("print").addEventListener("click", () => window.print());
     $("download").addEventListener("click", download);
