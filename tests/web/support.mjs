@@ -112,7 +112,7 @@ export async function openPage(browser, t, { hash = '', viewport, permissions = 
 }
 
 export async function waitReady(page) {
-  await page.waitForSelector('html[data-ready="true"]', { state: 'attached', timeout: 20000 });
+  await page.waitForSelector('html[data-ready="true"]', { state: 'attached', timeout: 15000 });
 }
 
 // The shown position: { number, letters, alt } as the page shows it.
