@@ -282,15 +282,28 @@
     const pgn = pgnRun.out;
     // The program took it: a whole number, perhaps beyond what a double holds exactly.
     const first = BigInt(firstRound);
+    const pages = Math.ceil(list.length / kBoardsPerPage);
+    // Each page is a run of its own, from its first round: one past the program's
+    // largest is refused, and then no page is shown rather than an empty one.
+    const pictures = [];
+    for (let page = 0; page < pages; ++page) {
+      const numbersOnPage = list.slice(page * kBoardsPerPage, (page + 1) * kBoardsPerPage);
+      const round = first + BigInt(page * kBoardsPerPage);
+      const svgRun = run(["--number", numbersOnPage.join(","), "--format", "svg", "--first-round", round, ...titles]);
+      if (svgRun.code !== 0) {
+        error.textContent = `Page ${page + 1}: ${refusal(svgRun.err)}`;
+        return;
+      }
+      pictures.push(svgRun.out);
+    }
     const sheet = $("sheet");
     for (const image of sheet.querySelectorAll("img")) URL.revokeObjectURL(image.src);
     sheet.replaceChildren();
     sheet.className = form.elements.paper.value;
-    const pages = Math.ceil(list.length / kBoardsPerPage);
     for (let page = 0; page < pages; ++page) {
       const numbersOnPage = list.slice(page * kBoardsPerPage, (page + 1) * kBoardsPerPage);
       const round = first + BigInt(page * kBoardsPerPage);
-      const svg = run(["--number", numbersOnPage.join(","), "--format", "svg", "--first-round", round, ...titles]).out;
+      const svg = pictures[page];
       const sheetPage = document.createElement("div");
       sheetPage.className = "page";
       const image = document.createElement("img");
