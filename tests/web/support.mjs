@@ -78,7 +78,11 @@ function which(name) {
 // it to be ready. Everything that would be a fault wherever the page is opened is
 // collected in `watch`: console errors, uncaught errors, the policy's refusals and
 // every request but the page's own file and the addresses it makes itself.
-export async function openPage(browser, t, { hash = '', viewport, permissions = [], media } = {}) {
+//
+// With `recordBlobs`, every Blob the page makes an address of is kept by that address,
+// for `blobText`: the page's policy rightly lets nothing fetch one back, and the call
+// itself goes on as before.
+export async function openPage(browser, t, { hash = '', viewport, permissions = [], media, recordBlobs = false } = {}) {
   const context = await browser.newContext({ viewport: viewport ?? { width: 1280, height: 800 } });
   t.after(() => context.close());
   if (permissions.length) await context.grantPermissions(permissions);
@@ -90,6 +94,18 @@ export async function openPage(browser, t, { hash = '', viewport, permissions = 
       window.__quorvaleViolations.push(`${event.violatedDirective} ${event.blockedURI}`);
     });
   });
+  if (recordBlobs) {
+    await context.addInitScript(() => {
+      const made = new Map();
+      const createObjectURL = URL.createObjectURL;
+      URL.createObjectURL = (blob) => {
+        const address = createObjectURL.call(URL, blob);
+        made.set(address, blob);
+        return address;
+      };
+      window.__quorvaleBlob = (address) => made.get(address)?.text();
+    });
+  }
   context.on('request', (request) => {
     const url = request.url();
     if (url.split('#')[0] !== pageAddress && !/^(blob|data):/.test(url)) watch.requests.push(url);
@@ -134,4 +150,11 @@ export async function waitFor(probe, what, timeout = 10000) {
     if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
     await new Promise((resolve) => setTimeout(resolve, 10));
   }
+}
+
+// The text of the Blob behind a blob: address the page made (see `recordBlobs`).
+export async function blobText(page, address) {
+  const text = await page.evaluate((at) => window.__quorvaleBlob(at), address);
+  if (text === undefined) throw new Error(`no Blob made for ${address}`);
+  return text;
 }
