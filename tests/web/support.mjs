@@ -141,13 +141,13 @@ export async function shown(page) {
 }
 
 // Polls `probe` until it returns a truthy value, which it returns; fails after
-// `timeout` ms with `what`.
+// `timeout` ms with `what` (or what the function `what` then says).
 export async function waitFor(probe, what, timeout = 10000) {
   const end = Date.now() + timeout;
   for (;;) {
     const value = await probe();
     if (value) return value;
-    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    if (Date.now() > end) throw new Error(`timed out waiting for ${typeof what === 'function' ? await what() : what}`);
     await new Promise((resolve) => setTimeout(resolve, 10));
   }
 }
