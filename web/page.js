@@ -137,7 +137,8 @@
   // no one: the live region speaks of changes.
   function followAddress({ announce = true } = {}) {
     const match = /^#(.*)$/.exec(decoded(location.hash));
-    if (!match) return false;
+    // A part of the page, as the skip link names, is no position.
+    if (!match || document.getElementById(match[1])) return false;
     const number = validNumber(match[1]);
     if (number === null) {
       show(drawNumber(), { announce });
