@@ -128,6 +128,22 @@ test('the address', async (t) => {
     await waitFor(async () => (await state(page)).number === random.number, `position ${random.number} after reloading`);
   });
 
+  await t.test('the skip link goes to the event and leaves the position as it is', async (t) => {
+    const { page } = await openPage(browser, t, { hash: '#312', viewport: { width: 360, height: 740 } });
+    await page.locator('.skip').focus();
+    await page.keyboard.press('Enter');
+    await waitFor(() => page.evaluate(() => location.hash === '#event-heading'), 'the skip link\'s address');
+    // Past the board and the controls, at the event's heading.
+    await waitFor(() => page.evaluate(() => {
+      const top = document.getElementById('event-heading').getBoundingClientRect().top;
+      return top >= 0 && top < 100;
+    }), 'the event\'s heading at the top');
+    const after = await state(page);
+    assert.equal(after.number, '312');
+    assert.equal(after.status, '');
+    assert.equal(after.announcement, '');
+  });
+
   for (const hash of ['#999', '#960', '#abc', '#-1', '#%', '#']) {
     await t.test(`opened at ${hash} shows a random position and says so`, async (t) => {
       const { page } = await openPage(browser, t, { hash });
