@@ -17,8 +17,9 @@ function paeth(left, up, upLeft) {
   return toUp <= toUpLeft ? up : upLeft;
 }
 
-// { width, height, rgb }: rgb holds 3 bytes a pixel, row after row; alpha is dropped,
-// as every picture compared here is opaque (and checked so).
+// { width, height, rgb, filters }: rgb holds 3 bytes a pixel, row after row, alpha
+// dropped, as every picture compared here is opaque (and checked so); filters, the
+// row filters the file used, tells what a reading has been tried on.
 export function decodePng(bytes) {
   const file = Buffer.from(bytes);
   if (!file.subarray(0, 8).equals(kSignature)) throw new Error('not a PNG file');
@@ -54,8 +55,10 @@ export function decodePng(bytes) {
   const stride = width * channels;
   if (raw.length !== height * (stride + 1)) throw new Error('PNG data of the wrong size');
   const rows = Buffer.alloc(height * stride);
+  const filters = new Set();
   for (let y = 0; y < height; ++y) {
     const filter = raw[y * (stride + 1)];
+    filters.add(filter);
     const source = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
     const row = rows.subarray(y * stride, (y + 1) * stride);
     const above = y > 0 ? rows.subarray((y - 1) * stride, y * stride) : null;
@@ -86,5 +89,5 @@ export function decodePng(bytes) {
       if (channels === 4 && rows[i + 3] !== 255) throw new Error('PNG with a transparent pixel');
     }
   }
-  return { width, height, rgb };
+  return { width, height, rgb, filters };
 }
