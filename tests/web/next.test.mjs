@@ -32,8 +32,11 @@ async function walk(t, clicks, letters, fens) {
     await page.mouse.click(copyFen.x, copyFen.y);
     const state = await page.evaluate(async () => {
       // The copy is done once the status says so; Next clears it.
-      while (!document.getElementById('copy-status').textContent)
+      const end = Date.now() + 10000;
+      while (!document.getElementById('copy-status').textContent) {
+        if (Date.now() > end) throw new Error('Copy FEN said nothing in 10 s');
         await new Promise((resolve) => setTimeout(resolve, 1));
+      }
       return {
         number: document.getElementById('number').value,
         letters: document.getElementById('letters').value,

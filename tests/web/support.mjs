@@ -82,7 +82,7 @@ function which(name) {
 // With `recordBlobs`, every Blob the page makes an address of is kept by that address,
 // for `blobText`: the page's policy rightly lets nothing fetch one back, and the call
 // itself goes on as before.
-export async function openPage(browser, t, { hash = '', viewport, permissions = [], media, recordBlobs = false } = {}) {
+export async function openPage(browser, t, { hash = '', viewport, permissions = [], recordBlobs = false } = {}) {
   const context = await browser.newContext({ viewport: viewport ?? { width: 1280, height: 800 } });
   t.after(() => context.close());
   if (permissions.length) await context.grantPermissions(permissions);
@@ -111,7 +111,6 @@ export async function openPage(browser, t, { hash = '', viewport, permissions = 
     if (url.split('#')[0] !== pageAddress && !/^(blob|data):/.test(url)) watch.requests.push(url);
   });
   const page = await context.newPage();
-  if (media) await page.emulateMedia({ media });
   page.on('console', (message) => {
     if (message.type() === 'error') watch.consoleErrors.push(message.text());
   });
