@@ -124,20 +124,29 @@
     show(number);
   }
 
-  function followAddress() {
-    const match = /^#(.*)$/.exec(location.hash);
-    if (!match) return false;
+  // An address typed by hand may hold a % that starts no escape: that is then its text.
+  function decoded(text) {
     try {
-      match[1] = decodeURIComponent(match[1]);
+      return decodeURIComponent(text);
     } catch {
-      // Not percent-encoded UTF-8: shown as it came, and refused below.
+      return text;
     }
+  }
+
+  // Shows the address's position; one that names none gets a random one, said after
+  // showing it, since showing clears the status. The first position is announced by
+  // no one: the live region speaks of changes.
+  function followAddress({ announce = true } = {}) {
+    const match = /^#(.*)$/.exec(decoded(location.hash));
+    // A part of the page, as the skip link names, is no position.
+    if (!match || document.getElementById(match[1])) return false;
     const number = validNumber(match[1]);
     if (number === null) {
+      show(drawNumber(), { announce });
       $("copy-status").textContent = `There is no position “${match[1]}”: here is a random one.`;
-      return false;
+    } else if (number !== shown) {
+      show(number, { announce });
     }
-    if (number !== shown) show(number);
     return true;
   }
 
@@ -200,6 +209,7 @@
     ["--seed", "Seed"],
     ["--statement", "Statement file"],
     ["--reveal", "Reveal"],
+    ["--distinct", "No position twice"],
   ];
   function refusal(err) {
     let line = err.split("\n")[0].replace(/^quorvale-positions: /, "");
@@ -295,13 +305,26 @@
     const pgn = pgnRun.out;
     // The program took it: a whole number, perhaps beyond what a double holds exactly.
     const first = BigInt(firstRound);
-    const sheet = $("sheet");
-    sheet.className = form.elements.paper.value;
     const pages = Math.ceil(list.length / kBoardsPerPage);
+    // Each page is a run of its own, from its first round: one past the program's
+    // largest is refused, and then no page is shown rather than an empty one.
+    const pictures = [];
     for (let page = 0; page < pages; ++page) {
       const numbersOnPage = list.slice(page * kBoardsPerPage, (page + 1) * kBoardsPerPage);
       const round = first + BigInt(page * kBoardsPerPage);
-      const svg = run(["--number", numbersOnPage.join(","), "--format", "svg", "--first-round", round, ...titles]).out;
+      const svgRun = run(["--number", numbersOnPage.join(","), "--format", "svg", "--first-round", round, ...titles]);
+      if (svgRun.code !== 0) {
+        error.textContent = `Page ${page + 1}: ${refusal(svgRun.err)}`;
+        return;
+      }
+      pictures.push(svgRun.out);
+    }
+    const sheet = $("sheet");
+    sheet.className = form.elements.paper.value;
+    for (let page = 0; page < pages; ++page) {
+      const numbersOnPage = list.slice(page * kBoardsPerPage, (page + 1) * kBoardsPerPage);
+      const round = first + BigInt(page * kBoardsPerPage);
+      const svg = pictures[page];
       const sheetPage = document.createElement("div");
       sheetPage.className = "page";
       const image = document.createElement("img");
@@ -339,12 +362,12 @@
       $("copy-status").textContent = `This browser cannot run the page's program (${error.message}).`;
       return;
     }
-    if (!followAddress()) show(drawNumber(), { announce: false });
+    if (!followAddress({ announce: false })) show(drawNumber(), { announce: false });
     $("next").addEventListener("click", () => show(drawNumber()));
     $("go-to").addEventListener("submit", goTo);
     for (const button of document.querySelectorAll("[data-copy]"))
       button.addEventListener("click", () => copy(button.dataset.copy));
-    window.addEventListener("hashchange", followAddress);
+    window.addEventListener("hashchange", () => followAddress());
     $("event-form").addEventListener("submit", makeSet);
     $("print").addEventListener("click", () => window.print());
     $("download").addEventListener("click", download);
