@@ -227,7 +227,10 @@
     else words.push("--seed", seed);
     words.push("--count", value("count"));
     if (form.elements.distinct.checked) words.push("--distinct");
-    if (value("exclude")) words.push("--exclude", value("exclude").replace(/\s+/g, ""));
+    // Blanks around the commas go, as a person types a list; one inside a number stays,
+    // for the program to refuse: "5 18" is no 518.
+    const exclude = value("exclude").split(",").map((part) => part.trim()).join(",");
+    if (exclude) words.push("--exclude", exclude);
     return words;
   }
 

@@ -76,7 +76,7 @@ async function downloadedPgn(page) {
 function drawOptions(fields, drawnBy) {
   const words = [...drawnBy, '--count', fields.count ?? '9'];
   if (fields.distinct ?? true) words.push('--distinct');
-  const exclude = (fields.exclude ?? '518').replace(/\s+/g, '');
+  const exclude = (fields.exclude ?? '518').split(',').map((part) => part.trim()).join(',');
   if (exclude) words.push('--exclude', exclude);
   return words;
 }
@@ -190,6 +190,8 @@ test('what the program refuses is said, and no set is made', async (t) => {
     { fields: { count: '' }, error: "Rounds takes a whole number from 1 to 4294967295, not ''" },
     { fields: { count: 'nine' }, error: "Rounds takes a whole number from 1 to 4294967295, not 'nine'" },
     { fields: { exclude: '960' }, error: "Never these numbers takes position numbers from 0 to 959, separated by commas, not '960'" },
+    // A blank inside a number is no blank around a comma: "5 18" is not taken for 518.
+    { fields: { exclude: '5 18' }, error: "Never these numbers takes position numbers from 0 to 959, separated by commas, not '5 18'" },
     { fields: { date: '2027.13.01' }, error: "Date takes a date as PGN writes it, YYYY.MM.DD, not '2027.13.01'" },
     { fields: { seed: 'abc' }, error: "Seed takes a whole number from 0 to 4294967295, not 'abc'" },
     { fields: { seed: '4294967296' }, error: "Seed takes a whole number from 0 to 4294967295, not '4294967296'" },
