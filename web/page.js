@@ -200,21 +200,44 @@
 
   // The console program's refusal, in the page's words: the option named by its field.
   const fieldNames = [
-    ["--count", "Rounds"],
-    ["--exclude", "Never these numbers"],
-    ["--first-round", "First round"],
-    ["--event", "Event"],
-    ["--site", "Site"],
-    ["--date", "Date"],
-    ["--seed", "Seed"],
-    ["--statement", "Statement file"],
-    ["--reveal", "Reveal"],
-    ["--distinct", "No position twice"],
+    ["--count", "Rounds", "count"],
+    ["--exclude", "Never these numbers", "exclude"],
+    ["--first-round", "First round", "first-round"],
+    ["--event", "Event", "event-name"],
+    ["--site", "Site", "site"],
+    ["--date", "Date", "date"],
+    ["--seed", "Seed", "seed"],
+    ["--statement", "Statement file", "statement"],
+    ["--reveal", "Reveal", "reveal"],
+    ["--distinct", "No position twice", "distinct"],
   ];
+  // { text, field }: the field is that of the option the refusal starts with.
   function refusal(err) {
     let line = err.split("\n")[0].replace(/^quorvale-positions: /, "");
+    const field = fieldNames.find(([option]) => line.startsWith(option))?.[2];
     for (const [option, label] of fieldNames) line = line.split(option).join(label);
-    return line;
+    return { text: line, field };
+  }
+
+  // A screen reader hears the refusal with the field it names, which takes the focus,
+  // so that its user is where the mending is; the next try clears the mark.
+  function refuse(text, field) {
+    $("event-error").textContent = text;
+    if (!field) return;
+    const input = $(field);
+    input.setAttribute("aria-invalid", "true");
+    const described = (input.getAttribute("aria-describedby") || "").split(" ").filter(Boolean);
+    input.setAttribute("aria-describedby", [...described, "event-error"].join(" "));
+    input.focus();
+  }
+  function clearRefusal() {
+    $("event-error").textContent = "";
+    for (const input of $("event-form").querySelectorAll("[aria-invalid]")) {
+      input.removeAttribute("aria-invalid");
+      const described = input.getAttribute("aria-describedby").split(" ").filter((id) => id !== "event-error");
+      if (described.length) input.setAttribute("aria-describedby", described.join(" "));
+      else input.removeAttribute("aria-describedby");
+    }
   }
 
   // The command line of the event's positions: the draw and its options; the seed is
@@ -259,13 +282,12 @@
   async function makeSet(event) {
     event.preventDefault();
     const form = $("event-form");
-    const error = $("event-error");
-    error.textContent = "";
+    clearRefusal();
     dropSet();
     // A page holds a sheet of so many pages at most; quorvale-positions makes more.
     const count = form.elements.count.value.trim();
     if (/^\d+$/.test(count) && BigInt(count) > BigInt(kMostRounds)) {
-      error.textContent = `Rounds: at most ${kMostRounds} on this page (quorvale-positions makes more), not ${count}.`;
+      refuse(`Rounds: at most ${kMostRounds} on this page (quorvale-positions makes more), not ${count}.`, "count");
       return;
     }
     let seed = form.elements.seed.value.trim();
@@ -273,7 +295,7 @@
     if (statement) {
       const file = form.elements.statement.files[0];
       if (!file) {
-        error.textContent = "Choose the statement file the draw published.";
+        refuse("Choose the statement file the draw published.", "statement");
         return;
       }
       const bytes = new Uint8Array(await file.arrayBuffer());
@@ -293,12 +315,14 @@
     const firstRound = form.elements["first-round"].value.trim() || "1";
     const pgnRun = run([...words, ...titles, "--first-round", firstRound, "--format", "pgn"]);
     if (pgnRun.code !== 0) {
-      error.textContent = refusal(pgnRun.err);
+      const { text, field } = refusal(pgnRun.err);
+      refuse(text, field);
       return;
     }
     const numbers = run([...words, "--format", "number", "--print-seed"]);
     if (numbers.code !== 0) {
-      error.textContent = refusal(numbers.err);
+      const { text, field } = refusal(numbers.err);
+      refuse(text, field);
       return;
     }
     const drawnBy = statement
@@ -317,7 +341,8 @@
       const round = first + BigInt(page * kBoardsPerPage);
       const svgRun = run(["--number", numbersOnPage.join(","), "--format", "svg", "--first-round", round, ...titles]);
       if (svgRun.code !== 0) {
-        error.textContent = `Page ${page + 1}: ${refusal(svgRun.err)}`;
+        const { text, field } = refusal(svgRun.err);
+        refuse(`Page ${page + 1}: ${text}`, field);
         return;
       }
       pictures.push(svgRun.out);

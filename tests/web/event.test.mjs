@@ -186,30 +186,43 @@ test('what the program refuses is said, and no set is made', async (t) => {
   const statement = join(dir, 'draw-statement.txt');
   writeFileSync(statement, kStatement);
   const refusals = [
-    { fields: { count: '0' }, error: "Rounds takes a whole number from 1 to 4294967295, not '0'" },
-    { fields: { count: '' }, error: "Rounds takes a whole number from 1 to 4294967295, not ''" },
-    { fields: { count: 'nine' }, error: "Rounds takes a whole number from 1 to 4294967295, not 'nine'" },
-    { fields: { exclude: '960' }, error: "Never these numbers takes position numbers from 0 to 959, separated by commas, not '960'" },
+    { fields: { count: '0' }, error: "Rounds takes a whole number from 1 to 4294967295, not '0'", field: 'count' },
+    { fields: { count: '' }, error: "Rounds takes a whole number from 1 to 4294967295, not ''", field: 'count' },
+    // The page's own bound, however the number is written.
+    { fields: { count: '1001' }, error: 'Rounds: at most 1000 on this page (quorvale-positions makes more), not 1001.', field: 'count' },
+    { fields: { count: '0099999999999999999999' }, error: 'Rounds: at most 1000 on this page (quorvale-positions makes more), not 0099999999999999999999.', field: 'count' },
+    { fields: { count: 'nine' }, error: "Rounds takes a whole number from 1 to 4294967295, not 'nine'", field: 'count' },
+    { fields: { exclude: '960' }, error: "Never these numbers takes position numbers from 0 to 959, separated by commas, not '960'", field: 'exclude' },
     // A blank inside a number is no blank around a comma: "5 18" is not taken for 518.
-    { fields: { exclude: '5 18' }, error: "Never these numbers takes position numbers from 0 to 959, separated by commas, not '5 18'" },
-    { fields: { date: '2027.13.01' }, error: "Date takes a date as PGN writes it, YYYY.MM.DD, not '2027.13.01'" },
-    { fields: { seed: 'abc' }, error: "Seed takes a whole number from 0 to 4294967295, not 'abc'" },
-    { fields: { seed: '4294967296' }, error: "Seed takes a whole number from 0 to 4294967295, not '4294967296'" },
-    { fields: { firstRound: '0' }, error: "First round takes a whole number from 1 to 4294967295, not '0'" },
+    { fields: { exclude: '5 18' }, error: "Never these numbers takes position numbers from 0 to 959, separated by commas, not '5 18'", field: 'exclude' },
+    { fields: { date: '2027.13.01' }, error: "Date takes a date as PGN writes it, YYYY.MM.DD, not '2027.13.01'", field: 'date' },
+    { fields: { seed: 'abc' }, error: "Seed takes a whole number from 0 to 4294967295, not 'abc'", field: 'seed' },
+    { fields: { seed: '4294967296' }, error: "Seed takes a whole number from 0 to 4294967295, not '4294967296'", field: 'seed' },
+    { fields: { firstRound: '0' }, error: "First round takes a whole number from 1 to 4294967295, not '0'", field: 'first-round' },
     // A page whose first round would be past the largest the program takes.
-    { fields: { count: '10', firstRound: '4294967290' }, error: "Page 2: First round takes a whole number from 1 to 4294967295, not '4294967299'" },
-    { fields: { event: 'a\tb' }, error: 'Event takes a name without control characters, not control characters' },
-    { fields: { statement: '' }, error: 'Choose the statement file the draw published.' },
-    { fields: { statement, reveal: '' }, error: 'Reveal takes the public value as published, not an empty text' },
-    { fields: { statement: empty, reveal: 'x' }, error: "Statement file takes the file published before the draw, not the empty 'statement'" },
+    { fields: { count: '10', firstRound: '4294967290' }, error: "Page 2: First round takes a whole number from 1 to 4294967295, not '4294967299'", field: 'first-round' },
+    { fields: { event: 'a\tb' }, error: 'Event takes a name without control characters, not control characters', field: 'event-name' },
+    { fields: { statement: '' }, error: 'Choose the statement file the draw published.', field: 'statement' },
+    { fields: { statement, reveal: '' }, error: 'Reveal takes the public value as published, not an empty text', field: 'reveal' },
+    { fields: { statement: empty, reveal: 'x' }, error: "Statement file takes the file published before the draw, not the empty 'statement'", field: 'statement' },
   ];
-  for (const { fields, error } of refusals) {
+  // The field a refusal names is marked invalid, described by the refusal and focused,
+  // and no other; the mark goes once the set is made.
+  const marks = (page) => page.evaluate(() => [...document.querySelectorAll('#event-form input')].map((input) => ({
+    id: input.id,
+    invalid: input.getAttribute('aria-invalid'),
+    describedBy: (input.getAttribute('aria-describedby') || '').split(' ').filter(Boolean),
+    focused: document.activeElement === input,
+  })).filter((mark) => mark.invalid || mark.describedBy.includes('event-error') || mark.focused));
+  for (const { fields, error, field } of refusals) {
     await t.test(JSON.stringify({ ...fields, ...(fields.statement ? { statement: fields.statement.split('/').pop() } : {}) }), async (t) => {
       const { page } = await openPage(browser, t);
       await fill(page, fields);
       await makeSet(page);
       const result = await made(page);
       assert.equal(result.error, error);
+      const helps = { exclude: ['exclude-help'], seed: ['seed-help'] }[field] ?? [];
+      assert.deepEqual(await marks(page), [{ id: field, invalid: 'true', describedBy: [...helps, 'event-error'], focused: true }]);
       assert.equal(result.pages.length, 0);
       assert.equal(result.status, '');
       assert.ok(!result.printable && !result.downloadable, 'nothing to print or download');
@@ -220,6 +233,8 @@ test('what the program refuses is said, and no set is made', async (t) => {
       const corrected = await made(page);
       assert.equal(corrected.error, '');
       assert.equal(corrected.pages.length, 1);
+      assert.deepEqual(await marks(page), []);
+      assert.equal(await page.locator(`#${field}`).getAttribute('aria-describedby'), helps.length ? helps.join(' ') : null);
     });
   }
 });
