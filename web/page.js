@@ -366,10 +366,24 @@
       sheetPage.append(image, footer);
       sheet.append(sheetPage);
     }
-    set = { pgn };
+    set = { pgn, drawnBy };
     $("print").disabled = false;
     $("download").disabled = false;
     $("event-status").textContent = `${list.length} positions, ${pages} ${pages === 1 ? "page" : "pages"}, drawn by ${drawnBy}${statement ? "" : ": give the same seed to make this set again"}.`;
+  }
+
+  // A set is of the options it was made with: once one changes, its sheet and PGN would
+  // print or save what the form no longer says, so they go. The paper is the printing's
+  // alone: the sheet follows it.
+  function optionsChanged(event) {
+    if (event.target.name === "paper") {
+      $("sheet").className = event.target.value;
+      return;
+    }
+    if (!set) return;
+    const { drawnBy } = set;
+    dropSet();
+    $("event-status").textContent = `The options changed since the set drawn by ${drawnBy}: make the set again to print or download it.`;
   }
 
   function download() {
@@ -397,6 +411,7 @@
       button.addEventListener("click", () => copy(button.dataset.copy));
     window.addEventListener("hashchange", () => followAddress());
     $("event-form").addEventListener("submit", makeSet);
+    for (const kind of ["input", "change"]) $("event-form").addEventListener(kind, optionsChanged);
     $("print").addEventListener("click", () => window.print());
     $("download").addEventListener("click", download);
     for (const button of document.querySelectorAll("button[disabled]:not(#print):not(#download)"))

@@ -238,3 +238,43 @@ test('what the program refuses is said, and no set is made', async (t) => {
     });
   }
 });
+
+test('a changed option takes the set away: nothing printed or saved is of other options', async (t) => {
+  const browser = await launchBrowser(t);
+  const statement = join(temporaryDir(t), 'draw-statement.txt');
+  writeFileSync(statement, kStatement);
+  const changes = [
+    { count: '8' },
+    { distinct: false },
+    { exclude: '518,519' },
+    { firstRound: '2' },
+    { event: 'Club championship' },
+    { site: 'Zürich' },
+    { date: '2027.01.02' },
+    { seed: '8' },
+    { statement },
+  ];
+  for (const change of changes) {
+    await t.test(JSON.stringify(change.statement ? { statement: 'draw-statement.txt' } : change), async (t) => {
+      const { page } = await openPage(browser, t);
+      await fill(page, { seed: '7' });
+      await makeSet(page);
+      assert.equal((await made(page)).pages.length, 1);
+      await fill(page, change);
+      const result = await made(page);
+      assert.equal(result.pages.length, 0);
+      assert.ok(!result.printable && !result.downloadable, 'nothing to print or download');
+      assert.equal(result.status, 'The options changed since the set drawn by seed 7: make the set again to print or download it.');
+    });
+  }
+
+  await t.test('the paper, chosen after the set, is the sheet\'s', async (t) => {
+    const { page } = await openPage(browser, t);
+    await makeSet(page);
+    await page.locator('#paper').selectOption('letter');
+    const result = await made(page);
+    assert.equal(result.paper, 'letter');
+    assert.equal(result.pages.length, 1);
+    assert.ok(result.printable && result.downloadable);
+  });
+});

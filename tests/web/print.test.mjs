@@ -21,15 +21,18 @@ test('printing to PDF gives a sheet of paper for each page of nine', async (t) =
     { count: 27, paper: 'a4', sheets: 3 },
     { count: 10, paper: 'letter', sheets: 2 },
     { count: 1, paper: 'letter', sheets: 1 },
+    // The paper chosen once the set is made, as one does on seeing it.
+    { count: 10, paper: 'letter', sheets: 2, chosenAfter: true },
   ];
-  for (const { count, paper, sheets } of prints) {
-    await t.test(`${count} boards on ${paper}: ${sheets} sheets`, async (t) => {
+  for (const { count, paper, sheets, chosenAfter } of prints) {
+    await t.test(`${count} boards on ${paper}${chosenAfter ? ', chosen after the set' : ''}: ${sheets} sheets`, async (t) => {
       const { page } = await openPage(browser, t);
       await page.locator('#count').fill(String(count));
       await page.locator('#seed').fill('960');
-      await page.locator('#paper').selectOption(paper);
+      if (!chosenAfter) await page.locator('#paper').selectOption(paper);
       await page.getByRole('button', { name: 'Make the set' }).click();
       await waitFor(() => page.locator('#event-status').textContent(), 'the set');
+      if (chosenAfter) await page.locator('#paper').selectOption(paper);
       // Every picture drawn before printing, as a person waits to see them.
       await waitFor(() => page.evaluate(() => [...document.querySelectorAll('#sheet img')].every((image) => image.complete && image.naturalWidth > 0)), 'the sheet\'s pictures');
       await page.emulateMedia({ media: 'print' });
