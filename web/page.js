@@ -386,6 +386,14 @@
     $("event-status").textContent = `The options changed since the set drawn by ${drawnBy}: make the set again to print or download it.`;
   }
 
+  // Choosing a statement file, or typing a seed, is choosing what the set is drawn
+  // from: a file chosen beside a radio button left at the seed would give a set of a
+  // random seed that looks like the public draw's.
+  function chooseSource(event) {
+    const source = { statement: "statement", seed: "seed" }[event.target.name];
+    if (source) $("event-form").elements.source.value = source;
+  }
+
   function download() {
     const address = URL.createObjectURL(new Blob([set.pgn], { type: "application/x-chess-pgn" }));
     const link = document.createElement("a");
@@ -411,7 +419,10 @@
       button.addEventListener("click", () => copy(button.dataset.copy));
     window.addEventListener("hashchange", () => followAddress());
     $("event-form").addEventListener("submit", makeSet);
-    for (const kind of ["input", "change"]) $("event-form").addEventListener(kind, optionsChanged);
+    for (const kind of ["input", "change"]) {
+      $("event-form").addEventListener(kind, chooseSource);
+      $("event-form").addEventListener(kind, optionsChanged);
+    }
     $("print").addEventListener("click", () => window.print());
     $("download").addEventListener("click", download);
     for (const button of document.querySelectorAll("button[disabled]:not(#print):not(#download)"))

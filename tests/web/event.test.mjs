@@ -178,6 +178,31 @@ test('a public draw: the statement file and its reveal give the console program\
   }
 });
 
+test('choosing a statement file or typing a seed chooses what the set is drawn from', async (t) => {
+  const browser = await launchBrowser(t);
+  const file = join(temporaryDir(t), 'draw-statement.txt');
+  writeFileSync(file, kStatement);
+  const sha = createHash('sha256').update(kStatement).digest('hex');
+  const source = (page) => page.locator('input[name=source]:checked').getAttribute('value');
+  for (const first of ['file', 'reveal']) {
+    await t.test(`the ${first} first`, async (t) => {
+      const { page } = await openPage(browser, t, { recordBlobs: true });
+      // The radio button left at "A seed", as someone does who sees only the fields.
+      if (first === 'file') await page.locator('#statement').setInputFiles(file);
+      await page.locator('#reveal').fill('42');
+      assert.equal(await source(page), first === 'file' ? 'statement' : 'seed');
+      if (first === 'reveal') await page.locator('#statement').setInputFiles(file);
+      assert.equal(await source(page), 'statement');
+      await makeSet(page);
+      await checkSet(page, { statement: file }, ['--statement', file, '--reveal', '42'], `statement ${sha}, reveal “42”`);
+      await page.locator('#seed').fill('5');
+      assert.equal(await source(page), 'seed');
+      await makeSet(page);
+      await checkSet(page, {}, ['--seed', '5'], 'seed 5');
+    });
+  }
+});
+
 test('what the program refuses is said, and no set is made', async (t) => {
   const browser = await launchBrowser(t);
   const dir = temporaryDir(t);
