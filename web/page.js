@@ -274,6 +274,7 @@
     for (const image of sheet.querySelectorAll("img")) URL.revokeObjectURL(image.src);
     sheet.replaceChildren();
     set = null;
+    document.body.classList.remove("with-set");
     $("print").disabled = true;
     $("download").disabled = true;
     $("event-status").textContent = "";
@@ -367,6 +368,7 @@
       sheet.append(sheetPage);
     }
     set = { pgn, drawnBy };
+    document.body.classList.add("with-set");
     $("print").disabled = false;
     $("download").disabled = false;
     $("event-status").textContent = `${list.length} positions, ${pages} ${pages === 1 ? "page" : "pages"}, drawn by ${drawnBy}${statement ? "" : ": give the same seed to make this set again"}.`;

@@ -55,3 +55,24 @@ test('printing to PDF gives a sheet of paper for each page of nine', async (t) =
     });
   }
 });
+
+// The page's minimum browsers read every rule: Firefox drops a rule whose selector holds
+// :has() before 121, and the rule that keeps the screen's parts off the printed set
+// with it.
+test('every style rule is one that Firefox 113 reads', async (t) => {
+  const browser = await launchBrowser(t);
+  const { page } = await openPage(browser, t);
+  const selectors = await page.evaluate(() => {
+    const all = [];
+    const walk = (rules) => {
+      for (const rule of rules) {
+        if (rule.selectorText) all.push(rule.selectorText);
+        if (rule.cssRules) walk(rule.cssRules);
+      }
+    };
+    for (const sheet of document.styleSheets) walk(sheet.cssRules);
+    return all;
+  });
+  assert.ok(selectors.length > 20, selectors.join('\n'));
+  assert.deepEqual(selectors.filter((selector) => /:has\(/.test(selector)), []);
+});
