@@ -200,42 +200,41 @@
 
   // The console program's refusal, in the page's words: the option named by its field.
   const fieldNames = [
-    ["--count", "Rounds", "count"],
-    ["--exclude", "Never these numbers", "exclude"],
-    ["--first-round", "First round", "first-round"],
-    ["--event", "Event", "event-name"],
-    ["--site", "Site", "site"],
-    ["--date", "Date", "date"],
-    ["--seed", "Seed", "seed"],
-    ["--statement", "Statement file", "statement"],
-    ["--reveal", "Reveal", "reveal"],
-    ["--distinct", "No position twice", "distinct"],
+    ["--count", "Rounds"],
+    ["--exclude", "Never these numbers"],
+    ["--first-round", "First round"],
+    ["--event", "Event"],
+    ["--site", "Site"],
+    ["--date", "Date"],
+    ["--seed", "Seed"],
+    ["--statement", "Statement file"],
+    ["--reveal", "Reveal"],
+    ["--distinct", "No position twice"],
   ];
-  // { text, field }: the field is that of the option the refusal starts with.
+  // { text, field }: the field's name is the option the refusal starts with.
   function refusal(err) {
     let line = err.split("\n")[0].replace(/^quorvale-positions: /, "");
-    const field = fieldNames.find(([option]) => line.startsWith(option))?.[2];
+    const field = fieldNames.find(([option]) => line.startsWith(option))?.[0].slice(2);
     for (const [option, label] of fieldNames) line = line.split(option).join(label);
     return { text: line, field };
   }
 
-  // A screen reader hears the refusal with the field it names, which takes the focus,
-  // so that its user is where the mending is; the next try clears the mark.
+  // The field refused is described by the refusal and takes the focus, so that a screen
+  // reader's user is where the mending is.
   function refuse(text, field) {
     $("event-error").textContent = text;
-    if (!field) return;
-    const input = $(field);
+    const input = field && $("event-form").elements[field];
+    if (!input) return;
     input.setAttribute("aria-invalid", "true");
-    const described = (input.getAttribute("aria-describedby") || "").split(" ").filter(Boolean);
-    input.setAttribute("aria-describedby", [...described, "event-error"].join(" "));
+    input.dataset.help = input.getAttribute("aria-describedby") || "";
+    input.setAttribute("aria-describedby", `${input.dataset.help} event-error`.trim());
     input.focus();
   }
   function clearRefusal() {
     $("event-error").textContent = "";
     for (const input of $("event-form").querySelectorAll("[aria-invalid]")) {
       input.removeAttribute("aria-invalid");
-      const described = input.getAttribute("aria-describedby").split(" ").filter((id) => id !== "event-error");
-      if (described.length) input.setAttribute("aria-describedby", described.join(" "));
+      if (input.dataset.help) input.setAttribute("aria-describedby", input.dataset.help);
       else input.removeAttribute("aria-describedby");
     }
   }
@@ -374,26 +373,19 @@
     $("event-status").textContent = `${list.length} positions, ${pages} ${pages === 1 ? "page" : "pages"}, drawn by ${drawnBy}${statement ? "" : ": give the same seed to make this set again"}.`;
   }
 
-  // A set is of the options it was made with: once one changes, its sheet and PGN would
-  // print or save what the form no longer says, so they go. The paper is the printing's
-  // alone: the sheet follows it.
-  function optionsChanged(event) {
-    if (event.target.name === "paper") {
-      $("sheet").className = event.target.value;
+  // A set is of the options it was made with: once one changes, it goes, so that Print
+  // and Download give nothing the form no longer says; the sheet follows the paper. A
+  // file chosen, or a seed typed, chooses what the set is drawn from.
+  function optionsChanged({ target }) {
+    if (target.name === "paper") {
+      $("sheet").className = target.value;
       return;
     }
+    if (target.name === "statement" || target.name === "seed") $("event-form").elements.source.value = target.name;
     if (!set) return;
     const { drawnBy } = set;
     dropSet();
     $("event-status").textContent = `The options changed since the set drawn by ${drawnBy}: make the set again to print or download it.`;
-  }
-
-  // Choosing a statement file, or typing a seed, is choosing what the set is drawn
-  // from: a file chosen beside a radio button left at the seed would give a set of a
-  // random seed that looks like the public draw's.
-  function chooseSource(event) {
-    const source = { statement: "statement", seed: "seed" }[event.target.name];
-    if (source) $("event-form").elements.source.value = source;
   }
 
   function download() {
@@ -421,10 +413,7 @@
       button.addEventListener("click", () => copy(button.dataset.copy));
     window.addEventListener("hashchange", () => followAddress());
     $("event-form").addEventListener("submit", makeSet);
-    for (const kind of ["input", "change"]) {
-      $("event-form").addEventListener(kind, chooseSource);
-      $("event-form").addEventListener(kind, optionsChanged);
-    }
+    for (const kind of ["input", "change"]) $("event-form").addEventListener(kind, optionsChanged);
     $("print").addEventListener("click", () => window.print());
     $("download").addEventListener("click", download);
     for (const button of document.querySelectorAll("button[disabled]:not(#print):not(#download)"))
