@@ -19,6 +19,7 @@
   let shown = null; // the number on the board
   let boardAddress = null; // the board picture's blob: address, given back when replaced
   let set = null; // the event's last set: its PGN and pages
+  let attempts = 0; // the sets asked for
 
   // The WebAssembly module is in the page, gzip-compressed, as base64; the loader is
   // handed its bytes, so that it fetches nothing.
@@ -281,6 +282,8 @@
 
   async function makeSet(event) {
     event.preventDefault();
+    // The file is read while the page goes on: a second try meanwhile is the one made.
+    const attempt = ++attempts;
     const form = $("event-form");
     clearRefusal();
     dropSet();
@@ -298,7 +301,14 @@
         refuse("Choose the statement file the draw published.", "statement");
         return;
       }
-      const bytes = new Uint8Array(await file.arrayBuffer());
+      let bytes;
+      try {
+        bytes = new Uint8Array(await file.arrayBuffer());
+      } catch (fault) {
+        if (attempt === attempts) refuse(`The statement file could not be read (${fault.message}): choose it again.`, "statement");
+        return;
+      }
+      if (attempt !== attempts) return;
       const at = program._malloc(Math.max(bytes.length, 1));
       program.HEAPU8.set(bytes, at);
       const name = encoder.encode("statement");

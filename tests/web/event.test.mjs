@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { blobText, launchBrowser, openPage, positions, temporaryDir, waitFor } from './support.mjs';
 
@@ -201,6 +201,40 @@ test('choosing a statement file or typing a seed chooses what the set is drawn f
       await checkSet(page, {}, ['--seed', '5'], 'seed 5');
     });
   }
+});
+
+test('the statement file, read while the page goes on: asked twice, one set; gone, said so', async (t) => {
+  const browser = await launchBrowser(t);
+  const dir = temporaryDir(t);
+  await t.test('Make the set twice at once', async (t) => {
+    const file = join(dir, 'twice.txt');
+    writeFileSync(file, kStatement);
+    const { page } = await openPage(browser, t);
+    await fill(page, { statement: file, reveal: '42' });
+    await page.evaluate(() => {
+      const form = document.getElementById('event-form');
+      form.requestSubmit();
+      form.requestSubmit();
+    });
+    await waitFor(() => page.locator('#event-status').textContent(), 'the set');
+    // Both reads done: a second set would be on the sheet by now.
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
+    const result = await made(page);
+    assert.equal(result.pages.length, 1);
+    assert.equal(result.error, '');
+  });
+  await t.test('the file gone from the disk since it was chosen', async (t) => {
+    const file = join(dir, 'gone.txt');
+    writeFileSync(file, kStatement);
+    const { page, watch } = await openPage(browser, t);
+    await fill(page, { statement: file, reveal: '42' });
+    rmSync(file);
+    await makeSet(page);
+    const result = await made(page);
+    assert.match(result.error, /^The statement file could not be read \(.+\): choose it again\.$/);
+    assert.equal(result.pages.length, 0);
+    assert.deepEqual((await watch.collect()).pageErrors, []);
+  });
 });
 
 test('what the program refuses is said, and no set is made', async (t) => {
