@@ -79,7 +79,9 @@
     return /^\d{1,3}$/.test(text) && Number(text) < kPositions ? Number(text) : null;
   }
 
-  function show(number, { announce = true } = {}) {
+  // A position the user asks for is a step that Back goes back over; one the address
+  // asked for is in its place already.
+  function show(number, { announce = true, step = false } = {}) {
     shown = number;
     const svg = record("svg");
     const letters = record("arrangement").trim();
@@ -94,7 +96,7 @@
     $("letters").value = letters;
     $("lichess").href = address;
     document.title = `${number} ${letters} – Quorvale`;
-    if (location.hash !== `#${number}`) history.replaceState(null, "", `#${number}`);
+    if (location.hash !== `#${number}`) history[step ? "pushState" : "replaceState"](null, "", `#${number}`);
     $("copy-status").textContent = "";
     if (announce)
       $("announcement").textContent = `Position ${number}: ${letters.split("").join(" ")}`;
@@ -122,7 +124,7 @@
     }
     $("go-to-error").textContent = "";
     field.removeAttribute("aria-invalid");
-    show(number);
+    show(number, { step: true });
   }
 
   // An address typed by hand may hold a % that starts no escape: that is then its text.
@@ -417,7 +419,7 @@
       return;
     }
     if (!followAddress({ announce: false })) show(drawNumber(), { announce: false });
-    $("next").addEventListener("click", () => show(drawNumber()));
+    $("next").addEventListener("click", () => show(drawNumber(), { step: true }));
     $("go-to").addEventListener("submit", goTo);
     for (const button of document.querySelectorAll("[data-copy]"))
       button.addEventListener("click", () => copy(button.dataset.copy));

@@ -144,6 +144,38 @@ test('the address', async (t) => {
     assert.equal(after.announcement, '');
   });
 
+  await t.test('Back and Forward go over the positions asked for, an address fixed up is no step', async (t) => {
+    const { page } = await openPage(browser, t, { hash: '#312' });
+    const at = async (number) => {
+      await waitFor(async () => (await state(page)).number === number, `position ${number}`);
+      const now = await state(page);
+      assert.equal(now.hash, `#${number}`);
+      assert.equal(now.letters, letters[Number(number)]);
+    };
+    await page.locator('#go-to-number').fill('5');
+    await page.keyboard.press('Enter');
+    await at('5');
+    // One that names no position becomes a random one in its place.
+    await page.evaluate(() => { location.hash = '#abc'; });
+    await waitFor(async () => (await state(page)).status, 'the message on #abc');
+    const random = (await state(page)).number;
+    // Next draws 5 again once in 960 times: that is no new step.
+    for (let click = 0; click < 5 && (await state(page)).number === random; ++click) await page.locator('#next').click();
+    const next = (await state(page)).number;
+    assert.notEqual(next, random);
+    await page.goBack();
+    await at(random);
+    await page.goBack();
+    await at('5');
+    await page.goBack();
+    await at('312');
+    await page.goForward();
+    await at('5');
+    await page.goForward();
+    await page.goForward();
+    await at(next);
+  });
+
   for (const hash of ['#999', '#960', '#abc', '#-1', '#%', '#']) {
     await t.test(`opened at ${hash} shows a random position and says so`, async (t) => {
       const { page } = await openPage(browser, t, { hash });
