@@ -337,9 +337,9 @@
       refuse(text, field);
       return;
     }
-    const drawnBy = statement
-      ? `statement ${numbers.err.trim().split(" ")[1]}, reveal “${form.elements.reveal.value.trim()}”`
-      : `seed ${seed}`;
+    // The seed as the program read it: 7 for 007, as its own sheets say.
+    const drawn = numbers.err.trim().split(" ")[1];
+    const drawnBy = statement ? `statement ${drawn}, reveal “${form.elements.reveal.value.trim()}”` : `seed ${drawn}`;
     const list = numbers.out.trim().split("\n");
     const pgn = pgnRun.out;
     // The program took it: a whole number, perhaps beyond what a double holds exactly.

@@ -123,6 +123,8 @@ test('a seeded set is the console program\'s, pages and PGN', async (t) => {
     { seed: '0', count: '10', distinct: false, exclude: '', site: 'Zürich, “Schach” & <Co>', date: '2027.01.02', firstRound: '5' },
     { seed: '4294967295', count: '27', exclude: '518, 519 ,0', event: 'Ünïcode ♞ Open', site: 'Online', date: '1999.12.31', firstRound: '100' },
     { seed: '7', count: '1', distinct: false, exclude: '0,959' },
+    // Leading zeros, as the program takes them: the sheet says the seed it read.
+    { seed: '0042', count: '0003', exclude: '518,0005', firstRound: '007' },
     // All of them, the last round the largest a first round can be.
     { seed: '12345', count: '960', exclude: '', firstRound: String(4294967295 - 959) },
   ];
@@ -131,7 +133,7 @@ test('a seeded set is the console program\'s, pages and PGN', async (t) => {
       const { page } = await openPage(browser, t, { recordBlobs: true });
       await fill(page, fields);
       await makeSet(page);
-      await checkSet(page, fields, ['--seed', fields.seed], `seed ${fields.seed}`);
+      await checkSet(page, fields, ['--seed', fields.seed], `seed ${BigInt(fields.seed)}`);
     });
   }
 
