@@ -189,8 +189,16 @@
     try {
       if (kind === "picture") {
         // The item is given the picture to come, within the click: a browser that
-        // lets the page write only while it handles the click (Safari) takes it so.
-        await navigator.clipboard.write([new ClipboardItem({ "image/png": picture() })]);
+        // lets the page write only while it handles the click (Safari) takes it so;
+        // one that takes only a picture made (Chrome before 98) is given it made.
+        const png = picture();
+        let item;
+        try {
+          item = new ClipboardItem({ "image/png": png });
+        } catch {
+          item = new ClipboardItem({ "image/png": await png });
+        }
+        await navigator.clipboard.write([item]);
         status.textContent = `The picture of position ${shown} is on the clipboard.`;
       } else {
         await navigator.clipboard.writeText(copies[kind].text());
