@@ -184,6 +184,21 @@
     number: { what: "The number", text: () => String(shown) },
   };
 
+  // A page over plain http has no navigator.clipboard: there the text is copied as a
+  // selection is, and the focus goes back to the button.
+  async function copyText(text) {
+    if (navigator.clipboard) return navigator.clipboard.writeText(text);
+    const button = document.activeElement;
+    const area = document.createElement("textarea");
+    area.value = text;
+    document.body.append(area);
+    area.select();
+    const copied = document.execCommand("copy");
+    area.remove();
+    button?.focus();
+    if (!copied) throw new Error("no clipboard");
+  }
+
   async function copy(kind) {
     const status = $("copy-status");
     try {
@@ -201,7 +216,7 @@
         await navigator.clipboard.write([item]);
         status.textContent = `The picture of position ${shown} is on the clipboard.`;
       } else {
-        await navigator.clipboard.writeText(copies[kind].text());
+        await copyText(copies[kind].text());
         status.textContent = `${copies[kind].what} of position ${shown} is on the clipboard.`;
       }
     } catch (error) {

@@ -115,3 +115,32 @@ test('the picture is copied where the clipboard takes only a picture made', asyn
   await copy(page, 'picture', 'The picture of position 312 is on the clipboard.');
   assert.deepEqual(await copiedPng(page), expected);
 });
+
+// A page from a static host over plain http is no secure context: the browser gives it
+// no navigator.clipboard, and the texts are copied all the same.
+test('the texts are copied where the page has no navigator.clipboard', async (t) => {
+  const browser = await launchBrowser(t);
+  const permissions = ['clipboard-read', 'clipboard-write'];
+  const { context, page } = await openPage(browser, t, { hash: '#312', permissions });
+  await context.addInitScript(() => {
+    Object.defineProperty(Navigator.prototype, 'clipboard', { get: () => undefined });
+  });
+  await page.reload();
+  await waitReady(page);
+  // The clipboard read back from a page that has one, in the same browser.
+  const { page: reader } = await openPage(browser, t, { permissions });
+  const kinds = [
+    { kind: 'fen', what: 'The FEN', expected: positions(['--number', 312, '--format', 'fen']).toString('utf8').trimEnd() },
+    { kind: 'pgn', what: 'The PGN', expected: positions(['--number', 312, '--format', 'pgn']).toString('utf8') },
+    { kind: 'number', what: 'The number', expected: '312' },
+  ];
+  for (const { kind, what, expected } of kinds) {
+    await page.locator(`[data-copy=${kind}]`).focus();
+    await page.keyboard.press('Enter');
+    const said = page.locator('#copy-status');
+    const status = `${what} of position 312 is on the clipboard.`;
+    await waitFor(async () => (await said.textContent()) === status, async () => `"${status}" (the status says "${await said.textContent()}")`);
+    assert.equal(await reader.evaluate(() => navigator.clipboard.readText()), expected, kind);
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.copy), kind, 'the focus is on the button');
+  }
+});
