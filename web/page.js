@@ -141,8 +141,12 @@
   // no one: the live region speaks of changes.
   function followAddress({ announce = true } = {}) {
     const match = /^#(.*)$/.exec(decoded(location.hash));
-    // A part of the page, as the skip link names, is no position.
-    if (!match || document.getElementById(match[1])) return false;
+    // A part of the page, as the skip link names, is no position: the entry keeps the
+    // shown one for a reload.
+    if (!match || document.getElementById(match[1])) {
+      if (shown !== null) history.replaceState(shown, "");
+      return false;
+    }
     const number = validNumber(match[1]);
     if (number === null) {
       show(drawNumber(), { announce });
@@ -441,7 +445,8 @@
       $("copy-status").textContent = `This browser cannot run the page's program (${error.message}).`;
       return;
     }
-    if (!followAddress({ announce: false })) show(drawNumber(), { announce: false });
+    if (!followAddress({ announce: false }))
+      show(validNumber(String(history.state)) ?? drawNumber(), { announce: false });
     $("next").addEventListener("click", () => show(drawNumber(), { step: true }));
     $("go-to").addEventListener("submit", goTo);
     for (const button of document.querySelectorAll("[data-copy]"))

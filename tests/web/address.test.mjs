@@ -3,7 +3,7 @@
 // which a screen reader reads out, and leaves the position as it was.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { allRecords, launchBrowser, openPage, shown, waitFor } from './support.mjs';
+import { allRecords, launchBrowser, openPage, shown, waitFor, waitReady } from './support.mjs';
 
 const letters = allRecords('arrangement');
 
@@ -142,6 +142,13 @@ test('the address', async (t) => {
     assert.equal(after.number, '312');
     assert.equal(after.status, '');
     assert.equal(after.announcement, '');
+    // Reloaded there, the page shows the same position, and its address again.
+    await page.reload();
+    await waitReady(page);
+    const reloaded = await state(page);
+    assert.equal(reloaded.number, '312');
+    assert.equal(reloaded.hash, '#312');
+    assert.equal(reloaded.status, '');
   });
 
   await t.test('Back and Forward go over the positions asked for, an address fixed up is no step', async (t) => {
