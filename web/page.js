@@ -302,6 +302,7 @@
     const sheet = $("sheet");
     for (const image of sheet.querySelectorAll("img")) URL.revokeObjectURL(image.src);
     sheet.replaceChildren();
+    if (set?.address) URL.revokeObjectURL(set.address);
     set = null;
     document.body.classList.remove("with-set");
     $("print").disabled = true;
@@ -427,15 +428,16 @@
     $("event-status").textContent = `The options changed since the set drawn by ${drawnBy}: make the set again to print or download it.`;
   }
 
+  // Safari on a phone asks whether to save after the click, and Firefox may start later
+  // too: the PGN's address lives as long as its set.
   function download() {
-    const address = URL.createObjectURL(new Blob([set.pgn], { type: "application/x-chess-pgn" }));
+    set.address ??= URL.createObjectURL(new Blob([set.pgn], { type: "application/x-chess-pgn" }));
     const link = document.createElement("a");
-    link.href = address;
+    link.href = set.address;
     link.download = "rounds.pgn";
     document.body.append(link);
     link.click();
     link.remove();
-    setTimeout(() => URL.revokeObjectURL(address), 0);
   }
 
   async function start() {

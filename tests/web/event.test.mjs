@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { blobText, launchBrowser, openPage, positions, temporaryDir, waitFor } from './support.mjs';
+import { blobText, launchBrowser, openPage, positions, temporaryDir, waitFor, waitReady } from './support.mjs';
 
 // A statement as an organiser publishes one, with a line of UTF-8 beyond ASCII.
 const kStatement = `Quorvale Club Championship 2027, Chess960 section — Zürich
@@ -338,4 +338,34 @@ test('a changed option takes the set away: nothing printed or saved is of other 
     assert.equal(result.pages.length, 1);
     assert.ok(result.printable && result.downloadable);
   });
+});
+
+// A phone's Safari asks whether to save after the click: the PGN's address must still
+// be there when the answer comes, for as long as the set is, and goes with it.
+test('the downloaded PGN\'s address lives as long as its set', async (t) => {
+  const browser = await launchBrowser(t);
+  const { context, page } = await openPage(browser, t);
+  await context.addInitScript(() => {
+    window.__quorvaleRevoked = [];
+    const revoke = URL.revokeObjectURL;
+    URL.revokeObjectURL = (address) => {
+      window.__quorvaleRevoked.push(address);
+      revoke.call(URL, address);
+    };
+  });
+  await page.reload();
+  await waitReady(page);
+  await fill(page, { seed: '7' });
+  await makeSet(page);
+  const address = async () => {
+    const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#download').click()]);
+    await download.path();
+    return download.url();
+  };
+  const first = await address();
+  assert.equal(await address(), first, 'the second download is of the same address');
+  const revoked = () => page.evaluate(() => window.__quorvaleRevoked);
+  assert.ok(!(await revoked()).includes(first), 'revoked while its set is there');
+  await fill(page, { seed: '8' });
+  assert.ok((await revoked()).includes(first), 'kept once its set is gone');
 });
