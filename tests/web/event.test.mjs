@@ -363,9 +363,9 @@ test('the downloaded PGN\'s address lives as long as its set', async (t) => {
     return download.url();
   };
   const first = await address();
-  assert.equal(await address(), first, 'the second download is of the same address');
   const revoked = () => page.evaluate(() => window.__quorvaleRevoked);
   assert.ok(!(await revoked()).includes(first), 'revoked while its set is there');
+  assert.equal(await address(), first, 'the second download is of the same address');
   await fill(page, { seed: '8' });
   assert.ok((await revoked()).includes(first), 'kept once its set is gone');
 });
