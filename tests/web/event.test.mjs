@@ -363,8 +363,10 @@ test('the downloaded PGN\'s address lives as long as its set', async (t) => {
     return download.url();
   };
   const first = await address();
+  // A turn of the page's tasks, for whatever the click left to run.
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
   const revoked = () => page.evaluate(() => window.__quorvaleRevoked);
-  assert.ok(!(await revoked()).includes(first), 'revoked while its set is there');
+  assert.ok(!(await revoked()).includes(first), `revoked while its set is there: ${first} in ${await revoked()}`);
   assert.equal(await address(), first, 'the second download is of the same address');
   await fill(page, { seed: '8' });
   assert.ok((await revoked()).includes(first), 'kept once its set is gone');
