@@ -33,7 +33,10 @@ const given = options(process.argv.slice(2));
 const template = readFileSync(given.template, "utf8");
 const style = inline(readFileSync(given.style, "utf8"), "style", given.style);
 const loader = inline(readFileSync(given.loader, "utf8"), "script", given.loader);
-const script = inline(readFileSync(given.script, "utf8"), "script", given.script);
+// The script's comments are for its readers: a line that is a comment alone stays out
+// of the page, which keeps it small. No text of the script runs over lines, so no such
+// line is in one.
+const script = inline(readFileSync(given.script, "utf8").replace(/^[ \t]*\/\/.*\n/gm, ""), "script", given.script);
 // Level 9 and no file name or time in the header: the same module, the same bytes.
 const module = gzipSync(readFileSync(given.module), { level: 9 }).toString("base64");
 

@@ -19,6 +19,7 @@
   let shown = null; // the number on the board
   let boardAddress = null; // the board picture's blob: address, given back when replaced
   let set = null; // the event's last set: its PGN and pages
+  let attempts = 0; // the sets asked for
 
   // The WebAssembly module is in the page, gzip-compressed, as base64; the loader is
   // handed its bytes, so that it fetches nothing.
@@ -78,7 +79,9 @@
     return /^\d{1,3}$/.test(text) && Number(text) < kPositions ? Number(text) : null;
   }
 
-  function show(number, { announce = true } = {}) {
+  // A position the user asks for is a step that Back goes back over; one the address
+  // asked for is in its place already.
+  function show(number, { announce = true, step = false } = {}) {
     shown = number;
     const svg = record("svg");
     const letters = record("arrangement").trim();
@@ -93,7 +96,7 @@
     $("letters").value = letters;
     $("lichess").href = address;
     document.title = `${number} ${letters} – Quorvale`;
-    if (location.hash !== `#${number}`) history.replaceState(null, "", `#${number}`);
+    if (location.hash !== `#${number}`) history[step ? "pushState" : "replaceState"](null, "", `#${number}`);
     $("copy-status").textContent = "";
     if (announce)
       $("announcement").textContent = `Position ${number}: ${letters.split("").join(" ")}`;
@@ -121,7 +124,7 @@
     }
     $("go-to-error").textContent = "";
     field.removeAttribute("aria-invalid");
-    show(number);
+    show(number, { step: true });
   }
 
   // An address typed by hand may hold a % that starts no escape: that is then its text.
@@ -138,8 +141,12 @@
   // no one: the live region speaks of changes.
   function followAddress({ announce = true } = {}) {
     const match = /^#(.*)$/.exec(decoded(location.hash));
-    // A part of the page, as the skip link names, is no position.
-    if (!match || document.getElementById(match[1])) return false;
+    // A part of the page, as the skip link names, is no position: the entry keeps the
+    // shown one for a reload.
+    if (!match || document.getElementById(match[1])) {
+      if (shown !== null) history.replaceState(shown, "");
+      return false;
+    }
     const number = validNumber(match[1]);
     if (number === null) {
       show(drawNumber(), { announce });
@@ -181,16 +188,39 @@
     number: { what: "The number", text: () => String(shown) },
   };
 
+  // A page over plain http has no navigator.clipboard: there the text is copied as a
+  // selection is, and the focus goes back to the button.
+  async function copyText(text) {
+    if (navigator.clipboard) return navigator.clipboard.writeText(text);
+    const button = document.activeElement;
+    const area = document.createElement("textarea");
+    area.value = text;
+    document.body.append(area);
+    area.select();
+    const copied = document.execCommand("copy");
+    area.remove();
+    button?.focus();
+    if (!copied) throw new Error("no clipboard");
+  }
+
   async function copy(kind) {
     const status = $("copy-status");
     try {
       if (kind === "picture") {
         // The item is given the picture to come, within the click: a browser that
-        // lets the page write only while it handles the click (Safari) takes it so.
-        await navigator.clipboard.write([new ClipboardItem({ "image/png": picture() })]);
+        // lets the page write only while it handles the click (Safari) takes it so;
+        // one that takes only a picture made (Chrome before 98) is given it made.
+        const png = picture();
+        let item;
+        try {
+          item = new ClipboardItem({ "image/png": png });
+        } catch {
+          item = new ClipboardItem({ "image/png": await png });
+        }
+        await navigator.clipboard.write([item]);
         status.textContent = `The picture of position ${shown} is on the clipboard.`;
       } else {
-        await navigator.clipboard.writeText(copies[kind].text());
+        await copyText(copies[kind].text());
         status.textContent = `${copies[kind].what} of position ${shown} is on the clipboard.`;
       }
     } catch (error) {
@@ -211,10 +241,32 @@
     ["--reveal", "Reveal"],
     ["--distinct", "No position twice"],
   ];
+  // { text, field }: the field's name is the option the refusal starts with.
   function refusal(err) {
     let line = err.split("\n")[0].replace(/^quorvale-positions: /, "");
+    const field = fieldNames.find(([option]) => line.startsWith(option))?.[0].slice(2);
     for (const [option, label] of fieldNames) line = line.split(option).join(label);
-    return line;
+    return { text: line, field };
+  }
+
+  // The field refused is described by the refusal and takes the focus, so that a screen
+  // reader's user is where the mending is.
+  function refuse(text, field) {
+    $("event-error").textContent = text;
+    const input = field && $("event-form").elements[field];
+    if (!input) return;
+    input.setAttribute("aria-invalid", "true");
+    input.dataset.help = input.getAttribute("aria-describedby") || "";
+    input.setAttribute("aria-describedby", `${input.dataset.help} event-error`.trim());
+    input.focus();
+  }
+  function clearRefusal() {
+    $("event-error").textContent = "";
+    for (const input of $("event-form").querySelectorAll("[aria-invalid]")) {
+      input.removeAttribute("aria-invalid");
+      if (input.dataset.help) input.setAttribute("aria-describedby", input.dataset.help);
+      else input.removeAttribute("aria-describedby");
+    }
   }
 
   // The command line of the event's positions: the draw and its options; the seed is
@@ -227,7 +279,10 @@
     else words.push("--seed", seed);
     words.push("--count", value("count"));
     if (form.elements.distinct.checked) words.push("--distinct");
-    if (value("exclude")) words.push("--exclude", value("exclude").replace(/\s+/g, ""));
+    // Blanks around the commas go, as a person types a list; one inside a number stays,
+    // for the program to refuse: "5 18" is no 518.
+    const exclude = value("exclude").split(",").map((part) => part.trim()).join(",");
+    if (exclude) words.push("--exclude", exclude);
     return words;
   }
 
@@ -247,7 +302,9 @@
     const sheet = $("sheet");
     for (const image of sheet.querySelectorAll("img")) URL.revokeObjectURL(image.src);
     sheet.replaceChildren();
+    if (set?.address) URL.revokeObjectURL(set.address);
     set = null;
+    document.body.classList.remove("with-set");
     $("print").disabled = true;
     $("download").disabled = true;
     $("event-status").textContent = "";
@@ -255,14 +312,15 @@
 
   async function makeSet(event) {
     event.preventDefault();
+    // The file is read while the page goes on: a second try meanwhile is the one made.
+    const attempt = ++attempts;
     const form = $("event-form");
-    const error = $("event-error");
-    error.textContent = "";
+    clearRefusal();
     dropSet();
     // A page holds a sheet of so many pages at most; quorvale-positions makes more.
     const count = form.elements.count.value.trim();
     if (/^\d+$/.test(count) && BigInt(count) > BigInt(kMostRounds)) {
-      error.textContent = `Rounds: at most ${kMostRounds} on this page (quorvale-positions makes more), not ${count}.`;
+      refuse(`Rounds: at most ${kMostRounds} on this page (quorvale-positions makes more), not ${count}.`, "count");
       return;
     }
     let seed = form.elements.seed.value.trim();
@@ -270,10 +328,17 @@
     if (statement) {
       const file = form.elements.statement.files[0];
       if (!file) {
-        error.textContent = "Choose the statement file the draw published.";
+        refuse("Choose the statement file the draw published.", "statement");
         return;
       }
-      const bytes = new Uint8Array(await file.arrayBuffer());
+      let bytes;
+      try {
+        bytes = new Uint8Array(await file.arrayBuffer());
+      } catch (fault) {
+        if (attempt === attempts) refuse(`The statement file could not be read (${fault.message}): choose it again.`, "statement");
+        return;
+      }
+      if (attempt !== attempts) return;
       const at = program._malloc(Math.max(bytes.length, 1));
       program.HEAPU8.set(bytes, at);
       const name = encoder.encode("statement");
@@ -290,17 +355,19 @@
     const firstRound = form.elements["first-round"].value.trim() || "1";
     const pgnRun = run([...words, ...titles, "--first-round", firstRound, "--format", "pgn"]);
     if (pgnRun.code !== 0) {
-      error.textContent = refusal(pgnRun.err);
+      const { text, field } = refusal(pgnRun.err);
+      refuse(text, field);
       return;
     }
     const numbers = run([...words, "--format", "number", "--print-seed"]);
     if (numbers.code !== 0) {
-      error.textContent = refusal(numbers.err);
+      const { text, field } = refusal(numbers.err);
+      refuse(text, field);
       return;
     }
-    const drawnBy = statement
-      ? `statement ${numbers.err.trim().split(" ")[1]}, reveal “${form.elements.reveal.value.trim()}”`
-      : `seed ${seed}`;
+    // The seed as the program read it: 7 for 007, as its own sheets say.
+    const drawn = numbers.err.trim().split(" ")[1];
+    const drawnBy = statement ? `statement ${drawn}, reveal “${form.elements.reveal.value.trim()}”` : `seed ${drawn}`;
     const list = numbers.out.trim().split("\n");
     const pgn = pgnRun.out;
     // The program took it: a whole number, perhaps beyond what a double holds exactly.
@@ -314,7 +381,8 @@
       const round = first + BigInt(page * kBoardsPerPage);
       const svgRun = run(["--number", numbersOnPage.join(","), "--format", "svg", "--first-round", round, ...titles]);
       if (svgRun.code !== 0) {
-        error.textContent = `Page ${page + 1}: ${refusal(svgRun.err)}`;
+        const { text, field } = refusal(svgRun.err);
+        refuse(`Page ${page + 1}: ${text}`, field);
         return;
       }
       pictures.push(svgRun.out);
@@ -338,21 +406,38 @@
       sheetPage.append(image, footer);
       sheet.append(sheetPage);
     }
-    set = { pgn };
+    set = { pgn, drawnBy };
+    document.body.classList.add("with-set");
     $("print").disabled = false;
     $("download").disabled = false;
     $("event-status").textContent = `${list.length} positions, ${pages} ${pages === 1 ? "page" : "pages"}, drawn by ${drawnBy}${statement ? "" : ": give the same seed to make this set again"}.`;
   }
 
+  // A set is of the options it was made with: once one changes, it goes, so that Print
+  // and Download give nothing the form no longer says; the sheet follows the paper. A
+  // file chosen, or a seed typed, chooses what the set is drawn from.
+  function optionsChanged({ target }) {
+    if (target.name === "paper") {
+      $("sheet").className = target.value;
+      return;
+    }
+    if (target.name === "statement" || target.name === "seed") $("event-form").elements.source.value = target.name;
+    if (!set) return;
+    const { drawnBy } = set;
+    dropSet();
+    $("event-status").textContent = `The options changed since the set drawn by ${drawnBy}: make the set again to print or download it.`;
+  }
+
+  // Safari on a phone asks whether to save after the click, and Firefox may start later
+  // too: the PGN's address lives as long as its set.
   function download() {
-    const address = URL.createObjectURL(new Blob([set.pgn], { type: "application/x-chess-pgn" }));
+    set.address ??= URL.createObjectURL(new Blob([set.pgn], { type: "application/x-chess-pgn" }));
     const link = document.createElement("a");
-    link.href = address;
+    link.href = set.address;
     link.download = "rounds.pgn";
     document.body.append(link);
     link.click();
     link.remove();
-    setTimeout(() => URL.revokeObjectURL(address), 0);
   }
 
   async function start() {
@@ -362,13 +447,15 @@
       $("copy-status").textContent = `This browser cannot run the page's program (${error.message}).`;
       return;
     }
-    if (!followAddress({ announce: false })) show(drawNumber(), { announce: false });
-    $("next").addEventListener("click", () => show(drawNumber()));
+    if (!followAddress({ announce: false }))
+      show(validNumber(String(history.state)) ?? drawNumber(), { announce: false });
+    $("next").addEventListener("click", () => show(drawNumber(), { step: true }));
     $("go-to").addEventListener("submit", goTo);
     for (const button of document.querySelectorAll("[data-copy]"))
       button.addEventListener("click", () => copy(button.dataset.copy));
     window.addEventListener("hashchange", () => followAddress());
     $("event-form").addEventListener("submit", makeSet);
+    for (const kind of ["input", "change"]) $("event-form").addEventListener(kind, optionsChanged);
     $("print").addEventListener("click", () => window.print());
     $("download").addEventListener("click", download);
     for (const button of document.querySelectorAll("button[disabled]:not(#print):not(#download)"))

@@ -79,3 +79,50 @@ test('the keyboard alone: Tab reaches Next position, Enter and Space draw, the n
   assert.equal((await shown(page)).number, '5');
   assert.equal(await page.locator('#announcement').textContent(), `Position 5: ${spelled(5)}`);
 });
+
+// WCAG's contrast ratio of two computed colours, "rgb(r, g, b)".
+function contrast(a, b) {
+  const luminance = (colour) => {
+    const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map((v) => Number(v) / 255)
+      .map((v) => (v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4));
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (light + 0.05) / (dark + 0.05);
+}
+
+test('text and the fields\' edges stand out from the page in light and in dark mode', async (t) => {
+  const browser = await launchBrowser(t);
+  for (const colorScheme of ['light', 'dark']) {
+    await t.test(colorScheme, async (t) => {
+      const { page } = await openPage(browser, t);
+      await page.emulateMedia({ colorScheme });
+      const colours = await page.evaluate(() => {
+        const style = (selector) => getComputedStyle(document.querySelector(selector));
+        const paper = getComputedStyle(document.body).backgroundColor;
+        return {
+          paper,
+          text: [
+            ['label', style('label[for=count]').color, paper],
+            ['help', style('#seed-help').color, paper],
+            ['error', style('#event-error').color, paper],
+            ['link', style('#lichess').color, paper],
+            ['caption', style('.caption-label').color, paper],
+            ['footer', style('footer').color, paper],
+            ['Next position', style('#next').color, style('#next').backgroundColor],
+          ],
+          edges: [
+            ['text field', style('#count').borderTopColor],
+            ['list', style('#paper').borderTopColor],
+            ['button', style('#print').borderTopColor],
+          ],
+        };
+      });
+      // Text 4.5 to 1 at least; a field's edge, all that shows where it is, 3 to 1.
+      for (const [what, ink, ground] of colours.text)
+        assert.ok(contrast(ink, ground) >= 4.5, `${what}: ${ink} on ${ground}, ${contrast(ink, ground).toFixed(2)}`);
+      for (const [what, edge] of colours.edges)
+        assert.ok(contrast(edge, colours.paper) >= 3, `${what}'s edge: ${edge} on ${colours.paper}, ${contrast(edge, colours.paper).toFixed(2)}`);
+    });
+  }
+});

@@ -3,7 +3,7 @@
 // which a screen reader reads out, and leaves the position as it was.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { allRecords, launchBrowser, openPage, shown, waitFor } from './support.mjs';
+import { allRecords, launchBrowser, openPage, shown, waitFor, waitReady } from './support.mjs';
 
 const letters = allRecords('arrangement');
 
@@ -142,6 +142,45 @@ test('the address', async (t) => {
     assert.equal(after.number, '312');
     assert.equal(after.status, '');
     assert.equal(after.announcement, '');
+    // Reloaded there, the page shows the same position, and its address again.
+    await page.reload();
+    await waitReady(page);
+    const reloaded = await state(page);
+    assert.equal(reloaded.number, '312');
+    assert.equal(reloaded.hash, '#312');
+    assert.equal(reloaded.status, '');
+  });
+
+  await t.test('Back and Forward go over the positions asked for, an address fixed up is no step', async (t) => {
+    const { page } = await openPage(browser, t, { hash: '#312' });
+    const at = async (number) => {
+      await waitFor(async () => (await state(page)).number === number, `position ${number}`);
+      const now = await state(page);
+      assert.equal(now.hash, `#${number}`);
+      assert.equal(now.letters, letters[Number(number)]);
+    };
+    await page.locator('#go-to-number').fill('5');
+    await page.keyboard.press('Enter');
+    await at('5');
+    // One that names no position becomes a random one in its place.
+    await page.evaluate(() => { location.hash = '#abc'; });
+    await waitFor(async () => (await state(page)).status, 'the message on #abc');
+    const random = (await state(page)).number;
+    // Next draws 5 again once in 960 times: that is no new step.
+    for (let click = 0; click < 5 && (await state(page)).number === random; ++click) await page.locator('#next').click();
+    const next = (await state(page)).number;
+    assert.notEqual(next, random);
+    await page.goBack();
+    await at(random);
+    await page.goBack();
+    await at('5');
+    await page.goBack();
+    await at('312');
+    await page.goForward();
+    await at('5');
+    await page.goForward();
+    await page.goForward();
+    await at(next);
   });
 
   for (const hash of ['#999', '#960', '#abc', '#-1', '#%', '#']) {

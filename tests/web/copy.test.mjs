@@ -8,7 +8,7 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { decodePng } from './png.mjs';
-import { blobText, boardPicturePath, launchBrowser, openPage, positions, temporaryDir, waitFor } from './support.mjs';
+import { blobText, boardPicturePath, launchBrowser, openPage, positions, temporaryDir, waitFor, waitReady } from './support.mjs';
 
 // Clicks a Copy button and waits for the page to say `status`, that it is done.
 async function copy(page, kind, status) {
@@ -77,5 +77,70 @@ test('the copied picture is the desktop\'s, pixel for pixel', async (t) => {
       const differs = actual.rgb.findIndex((value, i) => value !== expected.rgb[i]);
       assert.equal(differs, -1, `pixel (${Math.floor(differs / 3) % expected.width}, ${Math.floor(differs / 3 / expected.width)}) differs`);
     });
+  }
+});
+
+// The clipboard's PNG, as base64.
+async function copiedPng(page) {
+  return page.evaluate(async () => {
+    const [item] = await navigator.clipboard.read();
+    const png = new Uint8Array(await (await item.getType('image/png')).arrayBuffer());
+    let text = '';
+    for (const byte of png) text += String.fromCharCode(byte);
+    return { types: item.types, png: btoa(text) };
+  });
+}
+
+// Chrome 97, the oldest the page is for, takes a picture made, not one to come: its
+// ClipboardItem refuses a promise as Chrome 97's does.
+test('the picture is copied where the clipboard takes only a picture made', async (t) => {
+  const browser = await launchBrowser(t);
+  const permissions = ['clipboard-read', 'clipboard-write'];
+  const { page: today } = await openPage(browser, t, { hash: '#312', permissions });
+  await copy(today, 'picture', 'The picture of position 312 is on the clipboard.');
+  const expected = await copiedPng(today);
+  const { context, page } = await openPage(browser, t, { hash: '#312', permissions });
+  await context.addInitScript(() => {
+    const Native = window.ClipboardItem;
+    window.ClipboardItem = class extends Native {
+      constructor(items, options) {
+        if (Object.values(items).some((value) => value instanceof Promise))
+          throw new TypeError("Failed to construct 'ClipboardItem': Failed to convert value to 'Blob'.");
+        super(items, options);
+      }
+    };
+  });
+  await page.reload();
+  await waitReady(page);
+  await copy(page, 'picture', 'The picture of position 312 is on the clipboard.');
+  assert.deepEqual(await copiedPng(page), expected);
+});
+
+// A page from a static host over plain http is no secure context: the browser gives it
+// no navigator.clipboard, and the texts are copied all the same.
+test('the texts are copied where the page has no navigator.clipboard', async (t) => {
+  const browser = await launchBrowser(t);
+  const permissions = ['clipboard-read', 'clipboard-write'];
+  const { context, page } = await openPage(browser, t, { hash: '#312', permissions });
+  await context.addInitScript(() => {
+    Object.defineProperty(Navigator.prototype, 'clipboard', { get: () => undefined });
+  });
+  await page.reload();
+  await waitReady(page);
+  // The clipboard read back from a page that has one, in the same browser.
+  const { page: reader } = await openPage(browser, t, { permissions });
+  const kinds = [
+    { kind: 'fen', what: 'The FEN', expected: positions(['--number', 312, '--format', 'fen']).toString('utf8').trimEnd() },
+    { kind: 'pgn', what: 'The PGN', expected: positions(['--number', 312, '--format', 'pgn']).toString('utf8') },
+    { kind: 'number', what: 'The number', expected: '312' },
+  ];
+  for (const { kind, what, expected } of kinds) {
+    await page.locator(`[data-copy=${kind}]`).focus();
+    await page.keyboard.press('Enter');
+    const said = page.locator('#copy-status');
+    const status = `${what} of position 312 is on the clipboard.`;
+    await waitFor(async () => (await said.textContent()) === status, async () => `"${status}" (the status says "${await said.textContent()}")`);
+    assert.equal(await reader.evaluate(() => navigator.clipboard.readText()), expected, kind);
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.copy), kind, 'the focus is on the button');
   }
 });

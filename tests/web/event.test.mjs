@@ -5,9 +5,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { blobText, launchBrowser, openPage, positions, temporaryDir, waitFor } from './support.mjs';
+import { blobText, launchBrowser, openPage, positions, temporaryDir, waitFor, waitReady } from './support.mjs';
 
 // A statement as an organiser publishes one, with a line of UTF-8 beyond ASCII.
 const kStatement = `Quorvale Club Championship 2027, Chess960 section — Zürich
@@ -76,7 +76,7 @@ async function downloadedPgn(page) {
 function drawOptions(fields, drawnBy) {
   const words = [...drawnBy, '--count', fields.count ?? '9'];
   if (fields.distinct ?? true) words.push('--distinct');
-  const exclude = (fields.exclude ?? '518').replace(/\s+/g, '');
+  const exclude = (fields.exclude ?? '518').split(',').map((part) => part.trim()).join(',');
   if (exclude) words.push('--exclude', exclude);
   return words;
 }
@@ -123,6 +123,8 @@ test('a seeded set is the console program\'s, pages and PGN', async (t) => {
     { seed: '0', count: '10', distinct: false, exclude: '', site: 'Zürich, “Schach” & <Co>', date: '2027.01.02', firstRound: '5' },
     { seed: '4294967295', count: '27', exclude: '518, 519 ,0', event: 'Ünïcode ♞ Open', site: 'Online', date: '1999.12.31', firstRound: '100' },
     { seed: '7', count: '1', distinct: false, exclude: '0,959' },
+    // Leading zeros, as the program takes them: the sheet says the seed it read.
+    { seed: '0042', count: '0003', exclude: '518,0005', firstRound: '007' },
     // All of them, the last round the largest a first round can be.
     { seed: '12345', count: '960', exclude: '', firstRound: String(4294967295 - 959) },
   ];
@@ -131,7 +133,7 @@ test('a seeded set is the console program\'s, pages and PGN', async (t) => {
       const { page } = await openPage(browser, t, { recordBlobs: true });
       await fill(page, fields);
       await makeSet(page);
-      await checkSet(page, fields, ['--seed', fields.seed], `seed ${fields.seed}`);
+      await checkSet(page, fields, ['--seed', fields.seed], `seed ${BigInt(fields.seed)}`);
     });
   }
 
@@ -178,6 +180,65 @@ test('a public draw: the statement file and its reveal give the console program\
   }
 });
 
+test('choosing a statement file or typing a seed chooses what the set is drawn from', async (t) => {
+  const browser = await launchBrowser(t);
+  const file = join(temporaryDir(t), 'draw-statement.txt');
+  writeFileSync(file, kStatement);
+  const sha = createHash('sha256').update(kStatement).digest('hex');
+  const source = (page) => page.locator('input[name=source]:checked').getAttribute('value');
+  for (const first of ['file', 'reveal']) {
+    await t.test(`the ${first} first`, async (t) => {
+      const { page } = await openPage(browser, t, { recordBlobs: true });
+      // The radio button left at "A seed", as someone does who sees only the fields.
+      if (first === 'file') await page.locator('#statement').setInputFiles(file);
+      await page.locator('#reveal').fill('42');
+      assert.equal(await source(page), first === 'file' ? 'statement' : 'seed');
+      if (first === 'reveal') await page.locator('#statement').setInputFiles(file);
+      assert.equal(await source(page), 'statement');
+      await makeSet(page);
+      await checkSet(page, { statement: file }, ['--statement', file, '--reveal', '42'], `statement ${sha}, reveal “42”`);
+      await page.locator('#seed').fill('5');
+      assert.equal(await source(page), 'seed');
+      await makeSet(page);
+      await checkSet(page, {}, ['--seed', '5'], 'seed 5');
+    });
+  }
+});
+
+test('the statement file, read while the page goes on: asked twice, one set; gone, said so', async (t) => {
+  const browser = await launchBrowser(t);
+  const dir = temporaryDir(t);
+  await t.test('Make the set twice at once', async (t) => {
+    const file = join(dir, 'twice.txt');
+    writeFileSync(file, kStatement);
+    const { page } = await openPage(browser, t);
+    await fill(page, { statement: file, reveal: '42' });
+    await page.evaluate(() => {
+      const form = document.getElementById('event-form');
+      form.requestSubmit();
+      form.requestSubmit();
+    });
+    await waitFor(() => page.locator('#event-status').textContent(), 'the set');
+    // Both reads done: a second set would be on the sheet by now.
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
+    const result = await made(page);
+    assert.equal(result.pages.length, 1);
+    assert.equal(result.error, '');
+  });
+  await t.test('the file gone from the disk since it was chosen', async (t) => {
+    const file = join(dir, 'gone.txt');
+    writeFileSync(file, kStatement);
+    const { page, watch } = await openPage(browser, t);
+    await fill(page, { statement: file, reveal: '42' });
+    rmSync(file);
+    await makeSet(page);
+    const result = await made(page);
+    assert.match(result.error, /^The statement file could not be read \(.+\): choose it again\.$/);
+    assert.equal(result.pages.length, 0);
+    assert.deepEqual((await watch.collect()).pageErrors, []);
+  });
+});
+
 test('what the program refuses is said, and no set is made', async (t) => {
   const browser = await launchBrowser(t);
   const dir = temporaryDir(t);
@@ -186,28 +247,43 @@ test('what the program refuses is said, and no set is made', async (t) => {
   const statement = join(dir, 'draw-statement.txt');
   writeFileSync(statement, kStatement);
   const refusals = [
-    { fields: { count: '0' }, error: "Rounds takes a whole number from 1 to 4294967295, not '0'" },
-    { fields: { count: '' }, error: "Rounds takes a whole number from 1 to 4294967295, not ''" },
-    { fields: { count: 'nine' }, error: "Rounds takes a whole number from 1 to 4294967295, not 'nine'" },
-    { fields: { exclude: '960' }, error: "Never these numbers takes position numbers from 0 to 959, separated by commas, not '960'" },
-    { fields: { date: '2027.13.01' }, error: "Date takes a date as PGN writes it, YYYY.MM.DD, not '2027.13.01'" },
-    { fields: { seed: 'abc' }, error: "Seed takes a whole number from 0 to 4294967295, not 'abc'" },
-    { fields: { seed: '4294967296' }, error: "Seed takes a whole number from 0 to 4294967295, not '4294967296'" },
-    { fields: { firstRound: '0' }, error: "First round takes a whole number from 1 to 4294967295, not '0'" },
+    { fields: { count: '0' }, error: "Rounds takes a whole number from 1 to 4294967295, not '0'", field: 'count' },
+    { fields: { count: '' }, error: "Rounds takes a whole number from 1 to 4294967295, not ''", field: 'count' },
+    // The page's own bound, however the number is written.
+    { fields: { count: '1001' }, error: 'Rounds: at most 1000 on this page (quorvale-positions makes more), not 1001.', field: 'count' },
+    { fields: { count: '0099999999999999999999' }, error: 'Rounds: at most 1000 on this page (quorvale-positions makes more), not 0099999999999999999999.', field: 'count' },
+    { fields: { count: 'nine' }, error: "Rounds takes a whole number from 1 to 4294967295, not 'nine'", field: 'count' },
+    { fields: { exclude: '960' }, error: "Never these numbers takes position numbers from 0 to 959, separated by commas, not '960'", field: 'exclude' },
+    // A blank inside a number is no blank around a comma: "5 18" is not taken for 518.
+    { fields: { exclude: '5 18' }, error: "Never these numbers takes position numbers from 0 to 959, separated by commas, not '5 18'", field: 'exclude' },
+    { fields: { date: '2027.13.01' }, error: "Date takes a date as PGN writes it, YYYY.MM.DD, not '2027.13.01'", field: 'date' },
+    { fields: { seed: 'abc' }, error: "Seed takes a whole number from 0 to 4294967295, not 'abc'", field: 'seed' },
+    { fields: { seed: '4294967296' }, error: "Seed takes a whole number from 0 to 4294967295, not '4294967296'", field: 'seed' },
+    { fields: { firstRound: '0' }, error: "First round takes a whole number from 1 to 4294967295, not '0'", field: 'first-round' },
     // A page whose first round would be past the largest the program takes.
-    { fields: { count: '10', firstRound: '4294967290' }, error: "Page 2: First round takes a whole number from 1 to 4294967295, not '4294967299'" },
-    { fields: { event: 'a\tb' }, error: 'Event takes a name without control characters, not control characters' },
-    { fields: { statement: '' }, error: 'Choose the statement file the draw published.' },
-    { fields: { statement, reveal: '' }, error: 'Reveal takes the public value as published, not an empty text' },
-    { fields: { statement: empty, reveal: 'x' }, error: "Statement file takes the file published before the draw, not the empty 'statement'" },
+    { fields: { count: '10', firstRound: '4294967290' }, error: "Page 2: First round takes a whole number from 1 to 4294967295, not '4294967299'", field: 'first-round' },
+    { fields: { event: 'a\tb' }, error: 'Event takes a name without control characters, not control characters', field: 'event-name' },
+    { fields: { statement: '' }, error: 'Choose the statement file the draw published.', field: 'statement' },
+    { fields: { statement, reveal: '' }, error: 'Reveal takes the public value as published, not an empty text', field: 'reveal' },
+    { fields: { statement: empty, reveal: 'x' }, error: "Statement file takes the file published before the draw, not the empty 'statement'", field: 'statement' },
   ];
-  for (const { fields, error } of refusals) {
+  // The field a refusal names is marked invalid, described by the refusal and focused,
+  // and no other; the mark goes once the set is made.
+  const marks = (page) => page.evaluate(() => [...document.querySelectorAll('#event-form input')].map((input) => ({
+    id: input.id,
+    invalid: input.getAttribute('aria-invalid'),
+    describedBy: (input.getAttribute('aria-describedby') || '').split(' ').filter(Boolean),
+    focused: document.activeElement === input,
+  })).filter((mark) => mark.invalid || mark.describedBy.includes('event-error') || mark.focused));
+  for (const { fields, error, field } of refusals) {
     await t.test(JSON.stringify({ ...fields, ...(fields.statement ? { statement: fields.statement.split('/').pop() } : {}) }), async (t) => {
       const { page } = await openPage(browser, t);
       await fill(page, fields);
       await makeSet(page);
       const result = await made(page);
       assert.equal(result.error, error);
+      const helps = { exclude: ['exclude-help'], seed: ['seed-help'] }[field] ?? [];
+      assert.deepEqual(await marks(page), [{ id: field, invalid: 'true', describedBy: [...helps, 'event-error'], focused: true }]);
       assert.equal(result.pages.length, 0);
       assert.equal(result.status, '');
       assert.ok(!result.printable && !result.downloadable, 'nothing to print or download');
@@ -218,6 +294,80 @@ test('what the program refuses is said, and no set is made', async (t) => {
       const corrected = await made(page);
       assert.equal(corrected.error, '');
       assert.equal(corrected.pages.length, 1);
+      assert.deepEqual(await marks(page), []);
+      assert.equal(await page.locator(`#${field}`).getAttribute('aria-describedby'), helps.length ? helps.join(' ') : null);
     });
   }
+});
+
+test('a changed option takes the set away: nothing printed or saved is of other options', async (t) => {
+  const browser = await launchBrowser(t);
+  const statement = join(temporaryDir(t), 'draw-statement.txt');
+  writeFileSync(statement, kStatement);
+  const changes = [
+    { count: '8' },
+    { distinct: false },
+    { exclude: '518,519' },
+    { firstRound: '2' },
+    { event: 'Club championship' },
+    { site: 'Zürich' },
+    { date: '2027.01.02' },
+    { seed: '8' },
+    { statement },
+  ];
+  for (const change of changes) {
+    await t.test(JSON.stringify(change.statement ? { statement: 'draw-statement.txt' } : change), async (t) => {
+      const { page } = await openPage(browser, t);
+      await fill(page, { seed: '7' });
+      await makeSet(page);
+      assert.equal((await made(page)).pages.length, 1);
+      await fill(page, change);
+      const result = await made(page);
+      assert.equal(result.pages.length, 0);
+      assert.ok(!result.printable && !result.downloadable, 'nothing to print or download');
+      assert.equal(result.status, 'The options changed since the set drawn by seed 7: make the set again to print or download it.');
+    });
+  }
+
+  await t.test('the paper, chosen after the set, is the sheet\'s', async (t) => {
+    const { page } = await openPage(browser, t);
+    await makeSet(page);
+    await page.locator('#paper').selectOption('letter');
+    const result = await made(page);
+    assert.equal(result.paper, 'letter');
+    assert.equal(result.pages.length, 1);
+    assert.ok(result.printable && result.downloadable);
+  });
+});
+
+// A phone's Safari asks whether to save after the click: the PGN's address must still
+// be there when the answer comes, for as long as the set is, and goes with it.
+test('the downloaded PGN\'s address lives as long as its set', async (t) => {
+  const browser = await launchBrowser(t);
+  const { context, page } = await openPage(browser, t);
+  await context.addInitScript(() => {
+    window.__quorvaleRevoked = [];
+    const revoke = URL.revokeObjectURL;
+    URL.revokeObjectURL = (address) => {
+      window.__quorvaleRevoked.push(address);
+      revoke.call(URL, address);
+    };
+  });
+  await page.reload();
+  await waitReady(page);
+  await fill(page, { seed: '7' });
+  await makeSet(page);
+  const address = async () => {
+    const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#download').click()]);
+    await download.path();
+    return download.url();
+  };
+  const first = await address();
+  // A turn of the page's tasks, for whatever the click left to run.
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
+  const revoked = () => page.evaluate(() => window.__quorvaleRevoked);
+  assert.ok(!(await revoked()).includes(first), `revoked while its set is there: ${first} in ${await revoked()}`);
+  assert.equal(await address(), first, 'the second download is of the same address');
+  await fill(page, { seed: '8' });
+  assert.ok((await revoked()).includes(first), 'kept once its set is gone');
 });

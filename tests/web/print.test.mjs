@@ -21,15 +21,18 @@ test('printing to PDF gives a sheet of paper for each page of nine', async (t) =
     { count: 27, paper: 'a4', sheets: 3 },
     { count: 10, paper: 'letter', sheets: 2 },
     { count: 1, paper: 'letter', sheets: 1 },
+    // The paper chosen once the set is made, as one does on seeing it.
+    { count: 10, paper: 'letter', sheets: 2, chosenAfter: true },
   ];
-  for (const { count, paper, sheets } of prints) {
-    await t.test(`${count} boards on ${paper}: ${sheets} sheets`, async (t) => {
+  for (const { count, paper, sheets, chosenAfter } of prints) {
+    await t.test(`${count} boards on ${paper}${chosenAfter ? ', chosen after the set' : ''}: ${sheets} sheets`, async (t) => {
       const { page } = await openPage(browser, t);
       await page.locator('#count').fill(String(count));
       await page.locator('#seed').fill('960');
-      await page.locator('#paper').selectOption(paper);
+      if (!chosenAfter) await page.locator('#paper').selectOption(paper);
       await page.getByRole('button', { name: 'Make the set' }).click();
       await waitFor(() => page.locator('#event-status').textContent(), 'the set');
+      if (chosenAfter) await page.locator('#paper').selectOption(paper);
       // Every picture drawn before printing, as a person waits to see them.
       await waitFor(() => page.evaluate(() => [...document.querySelectorAll('#sheet img')].every((image) => image.complete && image.naturalWidth > 0)), 'the sheet\'s pictures');
       await page.emulateMedia({ media: 'print' });
@@ -51,4 +54,25 @@ test('printing to PDF gives a sheet of paper for each page of nine', async (t) =
       }
     });
   }
+});
+
+// The page's minimum browsers read every rule: Firefox drops a rule whose selector holds
+// :has() before 121, and the rule that keeps the screen's parts off the printed set
+// with it.
+test('every style rule is one that Firefox 113 reads', async (t) => {
+  const browser = await launchBrowser(t);
+  const { page } = await openPage(browser, t);
+  const selectors = await page.evaluate(() => {
+    const all = [];
+    const walk = (rules) => {
+      for (const rule of rules) {
+        if (rule.selectorText) all.push(rule.selectorText);
+        if (rule.cssRules) walk(rule.cssRules);
+      }
+    };
+    for (const sheet of document.styleSheets) walk(sheet.cssRules);
+    return all;
+  });
+  assert.ok(selectors.length > 20, selectors.join('\n'));
+  assert.deepEqual(selectors.filter((selector) => /:has\(/.test(selector)), []);
 });

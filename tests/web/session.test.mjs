@@ -6,9 +6,9 @@
 // person's own way out of the page, and where it goes is checked with the copies.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { writeFileSync } from 'node:fs';
+import { statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { launchBrowser, openPage, pageAddress, temporaryDir, waitFor } from './support.mjs';
+import { launchBrowser, openPage, pageAddress, pagePath, temporaryDir, waitFor } from './support.mjs';
 
 async function session(page, statement) {
   const status = page.locator('#copy-status');
@@ -90,4 +90,10 @@ test('the watch sees an error, a refusal by the policy and a request', async (t)
   assert.match(seen.violations.join('\n'), /^img-src https:\/\/example\.invalid\/picture\.png$/m);
   // A request the policy stops is a request all the same: the page asked.
   assert.deepEqual(seen.requests.sort(), [elsewhere, 'https://example.invalid/picture.png'].sort());
+});
+
+// The page is one file to send to a phone: it stays under 150 kB.
+test('the page is under 150 kB', () => {
+  const { size } = statSync(pagePath);
+  assert.ok(size < 150000, `${size} bytes`);
 });
