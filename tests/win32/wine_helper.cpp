@@ -85,10 +85,9 @@ int HoldClipboard(const char* release_file) {
   return 0;
 }
 
-int HoldFile(const char* path, const char* release_file, const char* ready_file) {
-  HANDLE file =
-      CreateFileA(path, GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return 1;
+// Says the file is held (READY_FILE appears), then holds it until RELEASE_FILE appears,
+// two minutes at most.
+int HoldUntilReleased(HANDLE file, const char* release_file, const char* ready_file) {
   HANDLE ready = CreateFileA(ready_file, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                              FILE_ATTRIBUTE_NORMAL, nullptr);
   if (ready != INVALID_HANDLE_VALUE) CloseHandle(ready);
@@ -96,6 +95,13 @@ int HoldFile(const char* path, const char* release_file, const char* ready_file)
     Sleep(10);
   CloseHandle(file);
   return 0;
+}
+
+int HoldFile(const char* path, const char* release_file, const char* ready_file) {
+  HANDLE file =
+      CreateFileA(path, GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 1;
+  return HoldUntilReleased(file, release_file, ready_file);
 }
 
 // A file that another program writes is held from the moment it appears, before that
@@ -115,13 +121,7 @@ int AwaitFile(const char* path, const char* share_letters, const char* release_f
     if (file == INVALID_HANDLE_VALUE) Sleep(1);
   }
   if (file == INVALID_HANDLE_VALUE) return 1;
-  HANDLE ready = CreateFileA(ready_file, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (ready != INVALID_HANDLE_VALUE) CloseHandle(ready);
-  for (int i = 0; i < 12000 && GetFileAttributesA(release_file) == INVALID_FILE_ATTRIBUTES; ++i)
-    Sleep(10);
-  CloseHandle(file);
-  return 0;
+  return HoldUntilReleased(file, release_file, ready_file);
 }
 
 // A key that an administrator locked: its access list lets everyone read it and no one,

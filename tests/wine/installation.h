@@ -196,6 +196,15 @@ inline fs::path Shortcut(WinePrefix& wine) {
   return wine.DriveC() / "ProgramData/Microsoft/Windows/Start Menu/Programs/Quorvale.lnk";
 }
 
+// What an uninstaller run in place leaves once it has removed Quorvale: itself alone
+// (it cannot delete itself, nor so the folder: the script that ran it does), and no
+// entry or shortcut.
+inline void ExpectRemovedInPlace(WinePrefix& wine) {
+  EXPECT_EQ(FilesIn(Folder(wine)), std::set<std::string>{"uninstall.exe"});
+  EXPECT_TRUE(QuorvaleEntries(wine).empty());
+  EXPECT_FALSE(fs::exists(Shortcut(wine)));
+}
+
 // What an install is: its files byte for byte, the uninstall entries, the shortcut.
 struct Install {
   std::map<std::string, std::string> contents;

@@ -51,9 +51,7 @@ TEST_P(HeldOpen, UninstallInPlaceChangesNothingUntilItIsLetGo) {
 
   EXPECT_EQ(held.Release(), 0);
   EXPECT_EQ(UninstallInPlace(wine), 0);
-  EXPECT_EQ(FilesIn(Folder(wine)), std::set<std::string>{"uninstall.exe"});
-  EXPECT_TRUE(QuorvaleEntries(wine).empty());
-  EXPECT_FALSE(fs::exists(Shortcut(wine)));
+  ExpectRemovedInPlace(wine);
 }
 
 // The user's own file of that name, in a folder of theirs, stays as it was.
@@ -81,8 +79,7 @@ TEST_P(HeldOpen, AskedUninstallNamesTheFileCancelKeepsItRetryRemovesIt) {
 
   ASSERT_NO_FATAL_FAILURE(UninstallAskedCancelThenRetry(wine, HeldBox(GetParam()), installed,
                                                         [&] { EXPECT_EQ(held.Release(), 0); }));
-  EXPECT_EQ(FilesIn(Folder(wine)), std::set<std::string>{"uninstall.exe"});
-  EXPECT_TRUE(QuorvaleEntries(wine).empty());
+  ExpectRemovedInPlace(wine);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, HeldOpen, testing::Values("README.txt", "LICENSE.txt"),

@@ -253,9 +253,7 @@ class MissingAfterInstall : public InstallerTest, public testing::WithParamInter
     EXPECT_EQ(fs::exists(Shortcut(wine)), entry_missing);  // the other one is missing
 
     EXPECT_EQ(UninstallInPlace(wine), 0);
-    EXPECT_EQ(FilesIn(Folder(wine)), std::set<std::string>{"uninstall.exe"});
-    EXPECT_TRUE(QuorvaleEntries(wine).empty());
-    EXPECT_FALSE(fs::exists(Shortcut(wine)));
+    ExpectRemovedInPlace(wine);
   }
 };
 
@@ -323,9 +321,7 @@ TEST_F(InstallerTest, UninstallThatCannotDeleteTwoFilesNamesBothAndCanBeRunAgain
   EXPECT_EQ(licence.Release(), 0);
   EXPECT_EQ(readme.Release(), 0);
   EXPECT_EQ(UninstallInPlace(wine), 0);
-  EXPECT_EQ(FilesIn(Folder(wine)), std::set<std::string>{"uninstall.exe"});
-  EXPECT_TRUE(QuorvaleEntries(wine).empty());
-  EXPECT_FALSE(fs::exists(Shortcut(wine)));
+  ExpectRemovedInPlace(wine);
 }
 
 }  // namespace

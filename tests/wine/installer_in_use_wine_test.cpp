@@ -128,10 +128,7 @@ TEST_P(FilesInUse, UninstallInPlaceChangesNothingWhileItRunsAndSaysSo) {
 
   EXPECT_EQ(program->Stop(), 0);
   EXPECT_EQ(UninstallInPlace(wine), 0);
-  // In place it cannot delete itself, nor so the folder: the script that ran it does.
-  EXPECT_EQ(FilesIn(Folder(wine)), std::set<std::string>{"uninstall.exe"});
-  EXPECT_TRUE(QuorvaleEntries(wine).empty());
-  EXPECT_FALSE(fs::exists(Shortcut(wine)));
+  ExpectRemovedInPlace(wine);
 }
 
 TEST_P(FilesInUse, UpgradeAskedCancelKeepsTheOldRetryAfterTheEndInstallsTheNew) {
@@ -157,8 +154,7 @@ TEST_P(FilesInUse, UninstallAskedCancelKeepsItRetryAfterTheEndRemovesIt) {
 
   ASSERT_NO_FATAL_FAILURE(UninstallAskedCancelThenRetry(
       wine, RunningBox(GetParam().name), installed, [&] { EXPECT_EQ(program->Stop(), 0); }));
-  EXPECT_EQ(FilesIn(Folder(wine)), std::set<std::string>{"uninstall.exe"});
-  EXPECT_TRUE(QuorvaleEntries(wine).empty());
+  ExpectRemovedInPlace(wine);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, FilesInUse, testing::ValuesIn(kPrograms),
