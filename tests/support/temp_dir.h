@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
+#include <system_error>
 
 // A fresh directory under the system's temp folder, removed with everything in it when
 // the object goes. With `enter`, it is also the working directory meanwhile, which is
@@ -12,12 +14,17 @@ class TempDir {
  public:
   explicit TempDir(bool enter = false) {
     namespace fs = std::filesystem;
+    // ctest runs many suites' processes at once, each with the same std::rand sequence:
+    // a name of this process's own, and a name another took (or removed again while
+    // this one looked at it) is passed over rather than thrown on.
+    static const unsigned process = std::random_device{}();
     static int serial = 0;
     const fs::path base = fs::temp_directory_path();
-    for (;;) {
-      path_ =
-          base / ("quorvale-test-" + std::to_string(std::rand()) + "-" + std::to_string(++serial));
-      if (fs::create_directory(path_)) break;
+    for (int attempt = 0;; ++attempt) {
+      path_ = base / ("quorvale-test-" + std::to_string(process) + "-" + std::to_string(++serial));
+      std::error_code error;
+      if (fs::create_directory(path_, error)) break;
+      if (attempt == 1000) throw fs::filesystem_error("no fresh test folder", path_, error);
     }
     if (enter) {
       previous_ = fs::current_path();
