@@ -4,6 +4,8 @@
 // files, the registry's uninstall entries, the shortcut. Shared by the installer suites.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -328,7 +330,12 @@ class InstallerTest : public wine::WineTest {
     if (IsSkipped()) return;
     packages_ = PackagesIn(Required("QUORVALE_PACKAGES"));
     if (!packages_) GTEST_SKIP() << "no installer in QUORVALE_PACKAGES";
+    if (NeedsModeBits() && geteuid() == 0)
+      GTEST_SKIP() << "as root no mode bit stops a write (tools/wine-suites runs as quorvale-ci)";
   }
+  // A case that makes a folder or file read-only by its mode bits, which stop no write
+  // of root's.
+  virtual bool NeedsModeBits() const { return false; }
   // A later version's packages, for the upgrade cases; none when tools/test built none.
   static std::optional<Packages> Later() {
     return PackagesIn(Required("QUORVALE_UPGRADE_PACKAGES"));

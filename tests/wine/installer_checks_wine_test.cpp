@@ -133,12 +133,7 @@ const Refused kRefused[] = {
 
 class RefusedFolder : public InstallerTest, public testing::WithParamInterface<Refused> {
  protected:
-  void SetUp() override {
-    InstallerTest::SetUp();
-    if (IsSkipped()) return;
-    if (GetParam().needs_permissions && geteuid() == 0)
-      GTEST_SKIP() << "as root no mode bit stops a write (tools/wine-suites runs as quorvale-ci)";
-  }
+  bool NeedsModeBits() const override { return GetParam().needs_permissions; }
   int Install(WinePrefix& wine, bool silent) {
     std::vector<std::string> argv = {packages_->installer.string()};
     if (silent) argv.push_back("/S");
@@ -201,12 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Folders, RefusedFolder, testing::ValuesIn(kRefused),
 // anything, and the box says it cannot write, not that a program runs.
 class ReadOnlyInstall : public InstallerTest {
  protected:
-  void SetUp() override {
-    InstallerTest::SetUp();
-    if (IsSkipped()) return;
-    if (geteuid() == 0)
-      GTEST_SKIP() << "as root no mode bit stops a write (tools/wine-suites runs as quorvale-ci)";
-  }
+  bool NeedsModeBits() const override { return true; }
   static void SetWritable(const fs::path& folder, bool writable) {
     const fs::perms write = fs::perms::owner_write | fs::perms::group_write;
     const auto how = writable ? fs::perm_options::add : fs::perm_options::remove;

@@ -16,7 +16,7 @@
 
 #include "../e2e/process.h"
 #include "../support/temp_dir.h"
-#include "awaited_file.h"
+#include "held_file.h"
 #include "installation.h"
 #include "wine_prefix.h"
 
@@ -25,7 +25,7 @@ namespace {
 using namespace std::chrono_literals;
 using namespace installation;
 namespace fs = std::filesystem;
-using wine::AwaitedFile;
+using wine::HeldFile;
 using wine::WinePrefix;
 
 // The zip's files of `packages`, by name, with their bytes.
@@ -75,8 +75,9 @@ class FailedUpgrade : public InstallerTest {
     Await(wine);
   }
   void Await(WinePrefix& wine, const std::string& program = "quorvale.exe") {
-    licence_.emplace(wine, kFolder + "\\LICENSE.txt.quorvale-new", "rwd");
-    program_.emplace(wine, kFolder + "\\" + program + ".quorvale-new", "rw");
+    licence_.emplace(wine, kFolder + "\\LICENSE.txt.quorvale-new", HeldFile::OnceItAppears{"rwd"});
+    program_.emplace(wine, kFolder + "\\" + program + ".quorvale-new",
+                     HeldFile::OnceItAppears{"rw"});
   }
 
   // Once both have let go: LICENSE.txt's old copy aside, the new `program` beside the
@@ -99,7 +100,7 @@ class FailedUpgrade : public InstallerTest {
   }
 
   std::optional<Packages> later_;
-  std::optional<AwaitedFile> licence_, program_;
+  std::optional<HeldFile> licence_, program_;
 };
 
 // Run again, it takes the old file aside back first, so that a second failure of the
@@ -158,8 +159,8 @@ TEST_F(FailedUpgrade, AskedUpgradeNamesWhatIsLeftWhere) {
 // in the folder the installer made; no entry, no shortcut.
 TEST_F(InstallerTest, AskedFirstInstallThatFailsNamesTheNewFilesLeft) {
   WinePrefix wine;
-  AwaitedFile licence(wine, kFolder + "\\LICENSE.txt.quorvale-new", "rwd");
-  AwaitedFile program(wine, kFolder + "\\quorvale.exe.quorvale-new", "rw");
+  HeldFile licence(wine, kFolder + "\\LICENSE.txt.quorvale-new", HeldFile::OnceItAppears{"rwd"});
+  HeldFile program(wine, kFolder + "\\quorvale.exe.quorvale-new", HeldFile::OnceItAppears{"rw"});
 
   const pid_t setup = wine.StartExe(packages_->installer.string(), {});
   ASSERT_NO_FATAL_FAILURE(WalkSetupToTheBox(wine, "Installation Aborted"));
@@ -233,12 +234,7 @@ const Missing kMissing[] = {
 
 class MissingAfterInstall : public InstallerTest, public testing::WithParamInterface<Missing> {
  protected:
-  void SetUp() override {
-    InstallerTest::SetUp();
-    if (IsSkipped()) return;
-    if (GetParam().needs_permissions && geteuid() == 0)
-      GTEST_SKIP() << "as root no mode bit stops a write (tools/wine-suites runs as quorvale-ci)";
-  }
+  bool NeedsModeBits() const override { return GetParam().needs_permissions; }
 
   // The new files whole, and the entry or the shortcut that could be written; then the
   // uninstaller in place, as the box says, removes them.
@@ -295,8 +291,8 @@ TEST_F(InstallerTest, UninstallThatCannotDeleteTwoFilesNamesBothAndCanBeRunAgain
   WinePrefix wine;
   ASSERT_EQ(RunSilently(wine, packages_->installer.string()), 0);
   const Install installed = InstallIn(wine);
-  AwaitedFile licence(wine, kFolder + "\\LICENSE.txt", "rwd");
-  AwaitedFile readme(wine, kFolder + "\\README.txt", "rwd");
+  HeldFile licence(wine, kFolder + "\\LICENSE.txt", HeldFile::OnceItAppears{"rwd"});
+  HeldFile readme(wine, kFolder + "\\README.txt", HeldFile::OnceItAppears{"rwd"});
   ASSERT_TRUE(licence.WaitHeld() && readme.WaitHeld());
 
   pid_t uninstall = -1;
