@@ -12,15 +12,11 @@
 #include "board/drawing.h"
 #include "board/helvetica.h"
 #include "board/outlines.h"
+#include "board/path_tokens.h"
 #include "board/win_ansi.h"
 
 namespace board {
 namespace {
-
-// Digits as the drawing writes them; the C library's classes follow the locale.
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 std::string Number(double value) {
   return WriteThousandths(value);
@@ -127,23 +123,11 @@ double FontSize(double capitals) {
 // cubic it is.
 std::string PathOperators(std::string_view data) {
   std::string ops;
-  std::size_t at = 0;
-  const auto number = [&]() -> double {
-    while (at < data.size() && (data[at] == ' ' || data[at] == ',' || data[at] == '\n' ||
-                                data[at] == '\t' || data[at] == '\r'))
-      ++at;
-    std::size_t end = at + 1;
-    while (end < data.size() && (IsDigit(data[end]) || data[end] == '.')) ++end;
-    const auto value = ReadDecimal(data.substr(at, end - at));
+  PathTokens tokens(data);
+  const auto number = [&] {
+    const auto value = tokens.Number();
     if (!value) throw std::logic_error("The board drawing's outline does not read");
-    at = end;
     return *value;
-  };
-  const auto at_number = [&] {
-    while (at < data.size() && (data[at] == ' ' || data[at] == ',' || data[at] == '\n' ||
-                                data[at] == '\t' || data[at] == '\r'))
-      ++at;
-    return at < data.size() && (data[at] == '-' || data[at] == '.' || IsDigit(data[at]));
   };
   char command = 0;
   double x = 0, y = 0;
@@ -152,9 +136,9 @@ std::string PathOperators(std::string_view data) {
     y = number();
     return Number(x) + " " + Number(y);
   };
-  while (at_number() || at < data.size()) {
-    if (!at_number()) {
-      command = data[at++];
+  while (!tokens.AtEnd()) {
+    if (!tokens.AtNumber()) {
+      command = tokens.Letter();
     } else if (command == 'M') {
       command = 'L';
     }

@@ -7,6 +7,7 @@
 #include "board/decimal.h"
 #include "board/drawing.h"
 #include "board/outlines.h"
+#include "position/position_words.h"
 
 namespace board {
 namespace {
@@ -56,13 +57,8 @@ std::string Escaped(std::string_view text) {
 std::string Arrangement(const Generate::Arrangement& arrangement) {
   std::string pieces;
   for (std::size_t file = 0; file < 8; ++file) {
-    const char letter = arrangement[file];
-    const char* name = letter == 'K'   ? "king"
-                       : letter == 'Q' ? "queen"
-                       : letter == 'R' ? "rook"
-                       : letter == 'B' ? "bishop"
-                                       : "knight";
-    pieces += std::string(file == 0 ? "" : ", ") + name + " " + static_cast<char>('a' + file);
+    pieces += std::string(file == 0 ? "" : ", ") + Generate::PieceName(arrangement[file]) + " " +
+              static_cast<char>('a' + file);
   }
   return "White: " + pieces +
          "; pawns on the second rank. Black: the same on the eighth rank, pawns on the "

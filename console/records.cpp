@@ -80,6 +80,11 @@ std::string Details(const Options& options) {
   return details;
 }
 
+// A sheet's heading: the event's name, or a plain title when none was given.
+std::string Heading(const Options& options) {
+  return options.event_given ? options.event : "Chess960 start positions";
+}
+
 // Text the options checked as Windows-1252.
 std::string WinAnsi(std::string_view utf8) {
   return board::WinAnsiOfUtf8(utf8).value_or("?");
@@ -90,7 +95,7 @@ board::PdfSetup PdfSetupOf(const Options& options, std::optional<std::uint32_t> 
   board::PdfSetup setup;
   setup.paper = options.paper;
   setup.boards_per_page = options.boards_per_page;
-  setup.heading = options.event_given ? WinAnsi(options.event) : "Chess960 start positions";
+  setup.heading = WinAnsi(Heading(options));
   setup.details = WinAnsi(Details(options));
   if (options.reveal)
     setup.footnote = "Drawn from the statement of SHA-256 " + options.statement_sha256 +
@@ -120,8 +125,7 @@ RecordWriter::RecordWriter(const Options& options, Output& output)
     sheet_.emplace(RecordsToWrite(options_), platform::kLineEnd, options_.first_round,
                    options_.first_round_given);
     if (options_.event_given || !Details(options_).empty())
-      sheet_->SetHeading(options_.event_given ? options_.event : "Chess960 start positions",
-                         Details(options_));
+      sheet_->SetHeading(Heading(options_), Details(options_));
   }
 }
 

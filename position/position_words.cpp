@@ -1,7 +1,6 @@
 #include "position/position_words.h"
 
 namespace Generate {
-namespace {
 
 const char* PieceName(char letter) {
   switch (letter) {
@@ -18,8 +17,6 @@ const char* PieceName(char letter) {
   }
   return "piece";
 }
-
-}  // namespace
 
 std::string PositionInWords(const Generate::Arrangement& arrangement) {
   std::string words = "White: ";

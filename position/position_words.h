@@ -9,6 +9,9 @@
 // black side said once, since it mirrors White's.
 namespace Generate {
 
+// The piece's name for its FEN letter in upper case: "king" for 'K'.
+const char* PieceName(char letter);
+
 // "White: knight a1, bishop b1, ..., pawns on rank 2. Black: the same on ranks 8 and 7."
 std::string PositionInWords(const Generate::Arrangement& arrangement);
 

@@ -9,6 +9,7 @@
 namespace {
 
 using positions_test::RunPositions;
+using positions_test::SucceedingOutput;
 
 const std::string kSource = QUORVALE_SOURCE_DIR;
 const std::string kExample = kSource + "/docs/draw-statement.txt";
@@ -24,13 +25,6 @@ constexpr const char* kWindowsStatement =
 // Found with sha256sum: candidate 0 of this statement and reveal is a rejected value.
 constexpr const char* kRejectingStatement = "Quorvale test statement\n";
 constexpr const char* kRejectingReveal = "reveal 25";
-
-std::string Out(const std::vector<std::string>& arguments) {
-  const auto ran = RunPositions(arguments);
-  EXPECT_EQ(ran.code, 0) << ran.err;
-  EXPECT_EQ(ran.err, "");
-  return ran.out;
-}
 
 // The fenced block of the README that begins with the recipe's usage line, as printed.
 std::string ReadmeRecipe() {
@@ -114,7 +108,7 @@ TEST_P(Recipe, GivesTheProgramsNumbers) {
   int code = -1;
   const std::string by_hand = e2e::Output(shell, &code, true);
   EXPECT_EQ(code, 0);
-  const std::string drawn = Out(program);
+  const std::string drawn = SucceedingOutput(program);
   EXPECT_NE(drawn, "");
   EXPECT_EQ(by_hand, drawn);
 }
@@ -125,12 +119,12 @@ INSTANTIATE_TEST_SUITE_P(Readme, Recipe, testing::ValuesIn(kRecipeCases),
 // What the README says of its example is what the program writes.
 TEST(Draw, TheReadmesExampleHashAndRounds) {
   const std::string readme = ReadFileBytes(kSource + "/README.md");
-  const std::string hash = Out({"--statement", kExample});
+  const std::string hash = SucceedingOutput({"--statement", kExample});
   ASSERT_EQ(hash.size(), 65u);
   EXPECT_NE(readme.find(hash.substr(0, 64)), std::string::npos);
   EXPECT_EQ(hash, e2e::Output({"sha256sum", kExample}).substr(0, 64) + "\n");
-  EXPECT_EQ(Out({"--statement", kExample, "--reveal", kExampleReveal, "--count", "9", "--distinct",
-                 "--exclude", "518", "-f", "number"}),
+  EXPECT_EQ(SucceedingOutput({"--statement", kExample, "--reveal", kExampleReveal, "--count", "9",
+                              "--distinct", "--exclude", "518", "-f", "number"}),
             "135\n112\n424\n435\n566\n934\n225\n938\n143\n");
   EXPECT_NE(readme.find("135, 112, 424, 435, 566, 934, 225, 938\nand 143"), std::string::npos);
 }
@@ -139,8 +133,8 @@ TEST(Draw, TheReadmesExampleHashAndRounds) {
 TEST(Draw, ARejectedValueIsPassedOverAndUsesUpItsCounter) {
   TempDir dir;
   WriteFileBytes(dir / "s.txt", kRejectingStatement);
-  EXPECT_EQ(Out({"--statement", (dir / "s.txt").string(), "--reveal", kRejectingReveal, "-n", "3",
-                 "-f", "number"}),
+  EXPECT_EQ(SucceedingOutput({"--statement", (dir / "s.txt").string(), "--reveal", kRejectingReveal,
+                              "-n", "3", "-f", "number"}),
             std::to_string(0xc7e4 % 960) + "\n" + std::to_string(0xb5f4 % 960) + "\n" +
                 std::to_string(0x3d57 % 960) + "\n");
 }
@@ -149,12 +143,12 @@ TEST(Draw, PgnGamesSayHowTheyWereDrawnAndTheOtherFormatsDoNot) {
   TempDir dir;
   const std::string statement = (dir / "s.txt").string();
   WriteFileBytes(statement, kWindowsStatement);
-  const std::string hash = Out({"--statement", statement}).substr(0, 64);
+  const std::string hash = SucceedingOutput({"--statement", statement}).substr(0, 64);
   const std::vector<std::string> draw = {"--statement",          statement, "--reveal",
                                          R"(  Lotto "A" \ 7  )", "-n",      "2"};
   auto with = [&](std::vector<std::string> more) {
     more.insert(more.begin(), draw.begin(), draw.end());
-    return Out(more);
+    return SucceedingOutput(more);
   };
   const std::string games = with({"-f", "pgn", "--event", "Open"});
   const std::string tags =
@@ -172,7 +166,8 @@ TEST(Draw, PgnGamesSayHowTheyWereDrawnAndTheOtherFormatsDoNot) {
   EXPECT_EQ(drawn_games, 2);
   const auto numbers = positions_test::Lines(with({"-f", "number"}));
   ASSERT_EQ(numbers.size(), 2u);
-  EXPECT_EQ(with({"-f", "epd"}), Out({"--number", numbers[0] + "," + numbers[1], "-f", "epd"}));
+  EXPECT_EQ(with({"-f", "epd"}),
+            SucceedingOutput({"--number", numbers[0] + "," + numbers[1], "-f", "epd"}));
   EXPECT_EQ(with({"-f", "listing"}).find("Draw"), std::string::npos);
 }
 
@@ -182,7 +177,7 @@ TEST(Draw, SpacesAroundTheRevealAreNotPartOfItAndSpacesInsideAre) {
   auto drawn = [&](const std::string& reveal) {
     std::vector<std::string> arguments = head;
     arguments.push_back(reveal);
-    return Out(arguments);
+    return SucceedingOutput(arguments);
   };
   EXPECT_EQ(drawn("   lotto 3 14  "), drawn("lotto 3 14"));
   EXPECT_NE(drawn("lotto 3  14"), drawn("lotto 3 14"));
@@ -191,18 +186,19 @@ TEST(Draw, SpacesAroundTheRevealAreNotPartOfItAndSpacesInsideAre) {
 
 TEST(Draw, AStatementAloneWritesItsHashAndPrintSeedWritesItBeforeTheDraw) {
   const std::string hash = e2e::Output({"sha256sum", kExample}).substr(0, 64);
-  EXPECT_EQ(Out({"--statement", kExample}), hash + "\n");
+  EXPECT_EQ(SucceedingOutput({"--statement", kExample}), hash + "\n");
   const auto ran =
       RunPositions({"--statement", kExample, "--reveal", "v", "--print-seed", "-f", "number"});
   EXPECT_EQ(ran.code, 0);
   EXPECT_EQ(ran.err, "statement " + hash + "\n");
-  EXPECT_EQ(ran.out, Out({"--statement", kExample, "--reveal", "v", "-f", "number"}));
+  EXPECT_EQ(ran.out, SucceedingOutput({"--statement", kExample, "--reveal", "v", "-f", "number"}));
   const auto all =
       RunPositions({"--statement", kExample, "--reveal", "v", "--all", "--print-seed"});
   EXPECT_EQ(all.code, 0);
   EXPECT_EQ(all.err, "statement " + hash + "\n");
   // Help is help, whatever else the line holds, and reads no file.
-  EXPECT_EQ(Out({"--statement", "/nonexistent/statement.txt", "--help"}), Out({"--help"}));
+  EXPECT_EQ(SucceedingOutput({"--statement", "/nonexistent/statement.txt", "--help"}),
+            SucceedingOutput({"--help"}));
 }
 
 struct BadDraw {

@@ -17,13 +17,7 @@ namespace {
 
 using positions_test::Lines;
 using positions_test::RunPositions;
-
-std::string Out(const std::vector<std::string>& arguments) {
-  const auto ran = RunPositions(arguments);
-  EXPECT_EQ(ran.code, 0) << ran.err;
-  EXPECT_EQ(ran.err, "");
-  return ran.out;
-}
+using positions_test::SucceedingOutput;
 
 // Worked by hand: the two ends of the numbering (kings on g and b), ordinary chess,
 // and 863, whose knights stand apart.
@@ -31,7 +25,7 @@ TEST(Formats, NumberArrangementFenAndEpdOfWorkedExamples) {
   const std::vector<std::string> numbers = {"--number", "0,518,959,863"};
   auto with = [&](std::vector<std::string> more) {
     more.insert(more.begin(), numbers.begin(), numbers.end());
-    return Out(more);
+    return SucceedingOutput(more);
   };
   EXPECT_EQ(with({"-f", "number"}), "0\n518\n959\n863\n");
   EXPECT_EQ(with({"-f", "arrangement"}), "BBQNNRKR\nRNBQKBNR\nRKRNNQBB\nRKNRNQBB\n");
@@ -63,10 +57,11 @@ TEST(Formats, PgnGamesCountTheirRoundsAndEachEndsWithAnEmptyLine) {
     text.replace(text.find("\"FEN\""), 5, std::string("\"") + fen + "\"");
     return text;
   };
-  EXPECT_EQ(Out({"--number", "518,0", "-f", "pgn", "--shredder", "--event", "Open \"A\" \\ 2026"}),
+  EXPECT_EQ(SucceedingOutput(
+                {"--number", "518,0", "-f", "pgn", "--shredder", "--event", "Open \"A\" \\ 2026"}),
             filled("1", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w HAha - 0 1") +
                 filled("2", "bbqnnrkr/pppppppp/8/8/8/8/PPPPPPPP/BBQNNRKR w HFhf - 0 1"));
-  const std::string plain = Out({"--number", "959", "-f", "pgn"});
+  const std::string plain = SucceedingOutput({"--number", "959", "-f", "pgn"});
   EXPECT_NE(plain.find("[Event \"?\"]\n"), std::string::npos);
   EXPECT_NE(plain.find("[Round \"1\"]\n"), std::string::npos);
 }
@@ -89,16 +84,17 @@ TEST(Formats, ListingIsTheWindowsFourteenLines) {
       "  From a1 to h1: RNBQKBNR\n"
       "  Black------------------\n"
       "  From h8 to a8: RNBKQBNR\n";
-  EXPECT_EQ(Out({"--number", "518,518"}), listing + listing);  // the default format
-  EXPECT_EQ(Out({"--number", "518", "--format", "listing"}), listing);
+  EXPECT_EQ(SucceedingOutput({"--number", "518,518"}), listing + listing);  // the default format
+  EXPECT_EQ(SucceedingOutput({"--number", "518", "--format", "listing"}), listing);
 }
 
 TEST(Formats, DiagramsAreTenLinesWithOneEmptyLineBetween) {
   const std::string diagram_518 =
       "XIIIIIIIIY\n9rsnlwqkvlntr0\n9zppzppzppzpp0\n9-+-+-+-+0\n9+-+-+-+-0\n"
       "9-+-+-+-+0\n9+-+-+-+-0\n9PzPPzPPzPPzP0\n9tRNvLQmKLsNR0\nxiiiiiiiiy\n";
-  EXPECT_EQ(Out({"--number", "518", "-f", "diagram"}), diagram_518);
-  EXPECT_EQ(Out({"--number", "518,518", "-f", "diagram"}), diagram_518 + "\n" + diagram_518);
+  EXPECT_EQ(SucceedingOutput({"--number", "518", "-f", "diagram"}), diagram_518);
+  EXPECT_EQ(SucceedingOutput({"--number", "518,518", "-f", "diagram"}),
+            diagram_518 + "\n" + diagram_518);
 }
 
 // Drawn positions as well as numbered ones, whose rooks and knights carry the codes
@@ -109,7 +105,7 @@ TEST(Formats, EveryFenIsItsArrangementsStartFen) {
         std::vector<std::string>{"--all"}}) {
     auto with = [&](std::vector<std::string> more) {
       more.insert(more.begin(), source.begin(), source.end());
-      return Lines(Out(more));
+      return Lines(SucceedingOutput(more));
     };
     const auto arrangements = with({"-f", "arrangement"});
     const auto fens = with({"-f", "fen"});
@@ -127,12 +123,13 @@ TEST(Formats, EveryFenIsItsArrangementsStartFen) {
 }
 
 TEST(Selection, AllIsEveryPositionOnceInNumberOrderLessTheExcluded) {
-  const auto numbers = Lines(Out({"--all", "-f", "number"}));
+  const auto numbers = Lines(SucceedingOutput({"--all", "-f", "number"}));
   ASSERT_EQ(numbers.size(), 960u);
   for (int n = 0; n < 960; ++n) EXPECT_EQ(numbers[static_cast<std::size_t>(n)], std::to_string(n));
-  const auto fens = Lines(Out({"--all", "-f", "fen"}));
+  const auto fens = Lines(SucceedingOutput({"--all", "-f", "fen"}));
   EXPECT_EQ(std::set<std::string>(fens.begin(), fens.end()).size(), 960u);
-  const auto left = Lines(Out({"--all", "--exclude", "518,0", "--exclude", "959", "-f", "number"}));
+  const auto left =
+      Lines(SucceedingOutput({"--all", "--exclude", "518,0", "--exclude", "959", "-f", "number"}));
   ASSERT_EQ(left.size(), 957u);
   EXPECT_EQ(left.front(), "1");
   EXPECT_EQ(left.back(), "958");
@@ -141,10 +138,10 @@ TEST(Selection, AllIsEveryPositionOnceInNumberOrderLessTheExcluded) {
 
 // What a seed gives is fixed: the same records on every machine, from both builds.
 TEST(Selection, AFixedSeedGivesFixedRecords) {
-  EXPECT_EQ(Out({"--seed", "20261222", "-n", "6", "-f", "arrangement"}),
+  EXPECT_EQ(SucceedingOutput({"--seed", "20261222", "-n", "6", "-f", "arrangement"}),
             "NRKBQNBR\nNRQNKBBR\nNRBBNQKR\nRNBKRBNQ\nRQNBBNKR\nQRNKBRNB\n");
-  EXPECT_EQ(Out({"--seed", "20261222", "-n", "6", "-f", "arrangement"}),
-            Out({"-s20261222", "-n6", "-farrangement"}));
+  EXPECT_EQ(SucceedingOutput({"--seed", "20261222", "-n", "6", "-f", "arrangement"}),
+            SucceedingOutput({"-s20261222", "-n6", "-farrangement"}));
 }
 
 // The first record is what the window would show first had its clock seeding given S.
@@ -155,7 +152,8 @@ TEST(Selection, TheFirstRecordOfASeedIsWhatNewPositionDrawsFromIt) {
     std::string expected;
     for (int i = 0; i < 3; ++i, Generate::NewPosition())
       expected += std::string(Generate::CurrentArrangement().value().Letters()) + "\n";
-    EXPECT_EQ(Out({"--seed", std::to_string(seed), "-n", "3", "-f", "arrangement"}), expected)
+    EXPECT_EQ(SucceedingOutput({"--seed", std::to_string(seed), "-n", "3", "-f", "arrangement"}),
+              expected)
         << seed;
   }
 }
@@ -178,8 +176,8 @@ TEST(Selection, ARepeatedPositionIsWrittenAsItsFirstRecordWasMade) {
     games += "\n";
   }
   const std::string count = std::to_string(kDraws);
-  EXPECT_EQ(Out({"--seed", "7", "-n", count, "-f", "listing"}), listings);
-  EXPECT_EQ(Out({"--seed", "7", "-n", count, "-f", "pgn"}), games);
+  EXPECT_EQ(SucceedingOutput({"--seed", "7", "-n", count, "-f", "listing"}), listings);
+  EXPECT_EQ(SucceedingOutput({"--seed", "7", "-n", count, "-f", "pgn"}), games);
 }
 
 std::int64_t MillisecondOfDay() {
@@ -198,7 +196,7 @@ TEST(Selection, PrintSeedReportsTheSeedOfTheRunFirstAndRepeatsIt) {
   const auto ran = RunPositions({"--print-seed", "-n", "4", "-f", "fen"});
   const std::string seed = SeedOf(ran);
   ASSERT_NE(seed, "");
-  EXPECT_EQ(Out({"--seed", seed, "-n", "4", "-f", "fen"}), ran.out);
+  EXPECT_EQ(SucceedingOutput({"--seed", seed, "-n", "4", "-f", "fen"}), ran.out);
 }
 
 // Runs started together by a script, or by two organisers at once, differ; and no seed
@@ -252,11 +250,12 @@ TEST_P(SeedSource, RunsStartedTogetherDrawFromTheSystemsSourceNotTheClock) {
 }
 
 TEST(Selection, DistinctNeverRepeatsAndWith960IsAnOrderOfAll) {
-  const auto all = Lines(Out({"--distinct", "-n", "960", "-f", "number", "-s", "5"}));
+  const auto all = Lines(SucceedingOutput({"--distinct", "-n", "960", "-f", "number", "-s", "5"}));
   ASSERT_EQ(all.size(), 960u);
   EXPECT_EQ(std::set<std::string>(all.begin(), all.end()).size(), 960u);
-  EXPECT_NE(all, Lines(Out({"--all", "-f", "number"})));
-  const auto rest = Lines(Out({"--distinct", "-n", "959", "--exclude", "518", "-f", "number"}));
+  EXPECT_NE(all, Lines(SucceedingOutput({"--all", "-f", "number"})));
+  const auto rest =
+      Lines(SucceedingOutput({"--distinct", "-n", "959", "--exclude", "518", "-f", "number"}));
   ASSERT_EQ(rest.size(), 959u);
   EXPECT_EQ(std::set<std::string>(rest.begin(), rest.end()).size(), 959u);
   EXPECT_EQ(std::count(rest.begin(), rest.end(), "518"), 0);
@@ -266,7 +265,8 @@ TEST(Selection, ExcludeKeepsRandomDrawsOffTheNumbers) {
   std::string but_three;  // leaves 1, 2 and 3
   for (int n = 0; n < 960; ++n)
     if (n < 1 || n > 3) but_three.append(but_three.empty() ? "" : ",").append(std::to_string(n));
-  const auto drawn = Lines(Out({"-n", "300", "--exclude", but_three, "-f", "number", "-s", "9"}));
+  const auto drawn =
+      Lines(SucceedingOutput({"-n", "300", "--exclude", but_three, "-f", "number", "-s", "9"}));
   ASSERT_EQ(drawn.size(), 300u);
   EXPECT_EQ(std::set<std::string>(drawn.begin(), drawn.end()),
             (std::set<std::string>{"1", "2", "3"}));

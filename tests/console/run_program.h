@@ -3,6 +3,8 @@
 // Runs the shipped quorvale-positions as a script would, through sh, so that its
 // standard streams are what a shell gives it: files, /dev/full, a closed descriptor, a
 // pipe to a reader that goes away.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -52,6 +54,15 @@ inline Ran RunThroughSh(const std::vector<std::string>& program,
 inline Ran RunPositions(const std::vector<std::string>& arguments,
                         const std::string& stdout_to = "", const std::string& before = "") {
   return RunThroughSh({e2e::Binary()}, arguments, stdout_to, before);
+}
+
+// The standard output of a run that must succeed: exit code 0 and nothing on standard
+// error, or the test fails.
+inline std::string SucceedingOutput(const std::vector<std::string>& arguments) {
+  const auto ran = RunPositions(arguments);
+  EXPECT_EQ(ran.code, 0) << ran.err;
+  EXPECT_EQ(ran.err, "");
+  return ran.out;
 }
 
 // The lines of a text, without their LF ends.

@@ -16,17 +16,11 @@ namespace {
 
 using positions_test::RunPositions;
 using positions_test::RunThroughSh;
+using positions_test::SucceedingOutput;
 
 constexpr int kSquare = 45;
 constexpr int kBoardLeft = 28, kBoardTop = 12;  // the board's corner in a picture
 constexpr const char* kSource = QUORVALE_SOURCE_DIR;
-
-std::string Svg(const std::vector<std::string>& arguments) {
-  const auto ran = RunPositions(arguments);
-  EXPECT_EQ(ran.code, 0) << ran.err;
-  EXPECT_EQ(ran.err, "");
-  return ran.out;
-}
 
 int Count(const std::string& text, const std::string& part) {
   int count = 0;
@@ -225,7 +219,7 @@ double Millimetres(const std::string& document, const std::string& attribute) {
 // Each board is one image to a screen reader, named by its caption, its arrangement
 // spelled out; the coordinates, the same on every board, are hidden.
 TEST(SvgSheets, EachBoardIsAnImageNamedByItsCaptionForAScreenReader) {
-  const std::string document = Svg({"--number", "312,518", "--format", "svg"});
+  const std::string document = SucceedingOutput({"--number", "312,518", "--format", "svg"});
   EXPECT_NE(document.find("<g transform=\"translate(420 0)\" role=\"img\"><title>Round 2: 518  "
                           "RNBQKBNR</title><desc>White: rook a, knight b, bishop c, queen d, "
                           "king e, bishop f, knight g, rook h; pawns on the second rank. Black: "
@@ -236,7 +230,7 @@ TEST(SvgSheets, EachBoardIsAnImageNamedByItsCaptionForAScreenReader) {
 }
 
 TEST(SvgSheets, OneBoardIsCaptionedWithItsNumberAndArrangementOnly) {
-  const std::string document = Svg({"--number", "312", "--format", "svg"});
+  const std::string document = SucceedingOutput({"--number", "312", "--format", "svg"});
   EXPECT_EQ(document.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0u);
   EXPECT_NE(document.find("xmlns:xlink=\"http://www.w3.org/1999/xlink\""), std::string::npos);
   EXPECT_NE(document.find("version=\"1.1\""), std::string::npos);
@@ -254,9 +248,9 @@ TEST(SvgSheets, NineRoundsMakeOneA4PageWithTheirCaptions) {
     more.insert(more.begin(), draw.begin(), draw.end());
     return more;
   };
-  const std::string document = Svg(with({"--format", "svg"}));
-  const auto numbers = positions_test::Lines(Svg(with({"--format", "number"})));
-  const auto letters = positions_test::Lines(Svg(with({"--format", "arrangement"})));
+  const std::string document = SucceedingOutput(with({"--format", "svg"}));
+  const auto numbers = positions_test::Lines(SucceedingOutput(with({"--format", "number"})));
+  const auto letters = positions_test::Lines(SucceedingOutput(with({"--format", "arrangement"})));
   ASSERT_EQ(numbers.size(), 9u);
   std::vector<std::string> expected;
   for (std::size_t i = 0; i < 9; ++i)
@@ -295,10 +289,10 @@ TEST(SvgSheets, NineRoundsMakeOneA4PageWithTheirCaptions) {
 // With --event the sheet has a heading, its text escaped as XML, and the site and date
 // under it; the boards move down under it in their order, and --first-round counts on.
 TEST(SvgSheets, WithAnEventHaveItsHeadingAndCountOnFromTheFirstRound) {
-  const std::string plain = Svg({"--count", "4", "--seed", "3", "--format", "svg"});
-  const std::string document =
-      Svg({"--count", "4", "--seed", "3", "--format", "svg", "--event", "Open <A> & \"B\"",
-           "--site", "Bern", "--date", "2027.01.09", "--first-round", "10"});
+  const std::string plain = SucceedingOutput({"--count", "4", "--seed", "3", "--format", "svg"});
+  const std::string document = SucceedingOutput({"--count", "4", "--seed", "3", "--format", "svg",
+                                                 "--event", "Open <A> & \"B\"", "--site", "Bern",
+                                                 "--date", "2027.01.09", "--first-round", "10"});
   EXPECT_NE(document.find("font-weight=\"bold\""), std::string::npos);
   EXPECT_NE(document.find(">Open &lt;A&gt; &amp; &quot;B&quot;</text>"), std::string::npos);
   EXPECT_NE(document.find(">Bern, 2027.01.09</text>"), std::string::npos);
@@ -315,13 +309,14 @@ TEST(SvgSheets, WithAnEventHaveItsHeadingAndCountOnFromTheFirstRound) {
   WriteFileBytes(dir / "headed.svg", document);
   ExpectWellFormed({dir / "headed.svg"});
   // One board alone names its round when told where the rounds start.
-  EXPECT_EQ(Captions(Svg({"--number", "312", "--format", "svg", "--first-round", "7"})),
-            std::vector<std::string>{"Round 7: 312  NBQRBKRN"});
+  EXPECT_EQ(
+      Captions(SucceedingOutput({"--number", "312", "--format", "svg", "--first-round", "7"})),
+      std::vector<std::string>{"Round 7: 312  NBQRBKRN"});
 }
 
 // Each drawing is defined once and placed by reference: all 960 stay far below 3 MB.
 TEST(SvgSheets, AllNineHundredAndSixtyStaySmall) {
-  const std::string document = Svg({"--all", "--format", "svg"});
+  const std::string document = SucceedingOutput({"--all", "--format", "svg"});
   EXPECT_LT(document.size(), 1'500'000u);
   for (const char* id : {"id=\"wK\"", "id=\"bP\"", "id=\"board\"", "id=\"knight-edge\""})
     EXPECT_EQ(Count(document, id), 1) << id;
@@ -355,7 +350,7 @@ TEST(SvgSheets, AreTheSameBytesUnderADecimalComma) {
 // --help and the manual page offer every format, svg among them (the completion's own
 // suite offers it on Tab).
 TEST(SvgSheets, HelpAndManualPageListEveryFormat) {
-  const std::string help = Svg({"--help"});
+  const std::string help = SucceedingOutput({"--help"});
   const std::string manual = ReadFileBytes(std::string(kSource) + "/data/quorvale-positions.6.in");
   for (const std::string format :
        {"listing", "diagram", "number", "arrangement", "fen", "epd", "pgn", "svg", "pdf"}) {
