@@ -60,13 +60,7 @@ test('the copied picture is the desktop\'s, pixel for pixel', async (t) => {
       await page.evaluate((n) => { location.hash = `#${n}`; }, number);
       await waitFor(async () => (await page.locator('#number').textContent()) === String(number), `position ${number}`);
       await copy(page, 'picture', `The picture of position ${number} is on the clipboard.`);
-      const copied = await page.evaluate(async () => {
-        const [item] = await navigator.clipboard.read();
-        const png = new Uint8Array(await (await item.getType('image/png')).arrayBuffer());
-        let text = '';
-        for (const byte of png) text += String.fromCharCode(byte);
-        return { types: item.types, png: btoa(text) };
-      });
+      const copied = await copiedPng(page);
       assert.deepEqual(copied.types, ['image/png']);
       const file = join(dir, `${number}.png`);
       execFileSync(boardPicturePath, [String(number), '96', file]);
