@@ -17,6 +17,12 @@ async function copy(page, kind, status) {
   await waitFor(async () => (await said.textContent()) === status, async () => `"${status}" (the status says "${await said.textContent()}")`);
 }
 
+// Shows position `number` by the address, as a link to it does, and waits for it.
+async function showByAddress(page, number) {
+  await page.evaluate((n) => { location.hash = `#${n}`; }, number);
+  await waitFor(async () => (await page.locator('#number').textContent()) === String(number), `position ${number}`);
+}
+
 const numbers = [0, 518, 959, 312];
 
 test('copied texts are the console program\'s records', async (t) => {
@@ -30,8 +36,7 @@ test('copied texts are the console program\'s records', async (t) => {
   ];
   for (const number of numbers) {
     await t.test(`position ${number}`, async () => {
-      await page.evaluate((n) => { location.hash = `#${n}`; }, number);
-      await waitFor(async () => (await page.locator('#number').textContent()) === String(number), `position ${number}`);
+      await showByAddress(page, number);
       for (const { kind, what, expected } of kinds) {
         await copy(page, kind, `${what} of position ${number} is on the clipboard.`);
         assert.equal(await page.evaluate(() => navigator.clipboard.readText()), expected(number), kind);
@@ -57,8 +62,7 @@ test('the copied picture is the desktop\'s, pixel for pixel', async (t) => {
   const { page } = await openPage(browser, t, { permissions: ['clipboard-read', 'clipboard-write'] });
   for (const number of numbers) {
     await t.test(`position ${number}`, async () => {
-      await page.evaluate((n) => { location.hash = `#${n}`; }, number);
-      await waitFor(async () => (await page.locator('#number').textContent()) === String(number), `position ${number}`);
+      await showByAddress(page, number);
       await copy(page, 'picture', `The picture of position ${number} is on the clipboard.`);
       const copied = await copiedPng(page);
       assert.deepEqual(copied.types, ['image/png']);
