@@ -8,19 +8,13 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { decodePng } from './png.mjs';
-import { blobText, boardPicturePath, launchBrowser, openPage, positions, temporaryDir, waitFor, waitReady } from './support.mjs';
+import { blobText, boardPicturePath, launchBrowser, openPage, positions, showByAddress, temporaryDir, waitFor, waitReady } from './support.mjs';
 
 // Clicks a Copy button and waits for the page to say `status`, that it is done.
 async function copy(page, kind, status) {
   await page.locator(`[data-copy=${kind}]`).click();
   const said = page.locator('#copy-status');
   await waitFor(async () => (await said.textContent()) === status, async () => `"${status}" (the status says "${await said.textContent()}")`);
-}
-
-// Shows position `number` by the address, as a link to it does, and waits for it.
-async function showByAddress(page, number) {
-  await page.evaluate((n) => { location.hash = `#${n}`; }, number);
-  await waitFor(async () => (await page.locator('#number').textContent()) === String(number), `position ${number}`);
 }
 
 const numbers = [0, 518, 959, 312];
