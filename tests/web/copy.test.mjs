@@ -10,11 +10,16 @@ import { join } from 'node:path';
 import { decodePng } from './png.mjs';
 import { blobText, boardPicturePath, launchBrowser, openPage, positions, showByAddress, temporaryDir, waitFor, waitReady } from './support.mjs';
 
-// Clicks a Copy button and waits for the page to say `status`, that it is done.
-async function copy(page, kind, status) {
-  await page.locator(`[data-copy=${kind}]`).click();
+// Waits for the page to say `status`, that a copy is done.
+async function saidOnCopy(page, status) {
   const said = page.locator('#copy-status');
   await waitFor(async () => (await said.textContent()) === status, async () => `"${status}" (the status says "${await said.textContent()}")`);
+}
+
+// Clicks a Copy button and waits for the page to say `status`.
+async function copy(page, kind, status) {
+  await page.locator(`[data-copy=${kind}]`).click();
+  await saidOnCopy(page, status);
 }
 
 const numbers = [0, 518, 959, 312];
@@ -129,9 +134,7 @@ test('the texts are copied where the page has no navigator.clipboard', async (t)
   for (const { kind, what, expected } of kinds) {
     await page.locator(`[data-copy=${kind}]`).focus();
     await page.keyboard.press('Enter');
-    const said = page.locator('#copy-status');
-    const status = `${what} of position 312 is on the clipboard.`;
-    await waitFor(async () => (await said.textContent()) === status, async () => `"${status}" (the status says "${await said.textContent()}")`);
+    await saidOnCopy(page, `${what} of position 312 is on the clipboard.`);
     assert.equal(await reader.evaluate(() => navigator.clipboard.readText()), expected, kind);
     assert.equal(await page.evaluate(() => document.activeElement.dataset.copy), kind, 'the focus is on the button');
   }
