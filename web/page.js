@@ -385,14 +385,11 @@
         refuse(`Page ${page + 1}: ${text}`, field);
         return;
       }
-      pictures.push(svgRun.out);
+      pictures.push({ numbersOnPage, round, svg: svgRun.out });
     }
     const sheet = $("sheet");
     sheet.className = form.elements.paper.value;
-    for (let page = 0; page < pages; ++page) {
-      const numbersOnPage = list.slice(page * kBoardsPerPage, (page + 1) * kBoardsPerPage);
-      const round = first + BigInt(page * kBoardsPerPage);
-      const svg = pictures[page];
+    for (const [page, { numbersOnPage, round, svg }] of pictures.entries()) {
       const sheetPage = document.createElement("div");
       sheetPage.className = "page";
       const image = document.createElement("img");

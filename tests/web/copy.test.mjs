@@ -8,13 +8,18 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { decodePng } from './png.mjs';
-import { blobText, boardPicturePath, launchBrowser, openPage, positions, temporaryDir, waitFor, waitReady } from './support.mjs';
+import { blobText, boardPicturePath, launchBrowser, openPage, positions, showByAddress, temporaryDir, waitFor, waitReady } from './support.mjs';
 
-// Clicks a Copy button and waits for the page to say `status`, that it is done.
-async function copy(page, kind, status) {
-  await page.locator(`[data-copy=${kind}]`).click();
+// Waits for the page to say `status`, that a copy is done.
+async function saidOnCopy(page, status) {
   const said = page.locator('#copy-status');
   await waitFor(async () => (await said.textContent()) === status, async () => `"${status}" (the status says "${await said.textContent()}")`);
+}
+
+// Clicks a Copy button and waits for the page to say `status`.
+async function copy(page, kind, status) {
+  await page.locator(`[data-copy=${kind}]`).click();
+  await saidOnCopy(page, status);
 }
 
 const numbers = [0, 518, 959, 312];
@@ -30,8 +35,7 @@ test('copied texts are the console program\'s records', async (t) => {
   ];
   for (const number of numbers) {
     await t.test(`position ${number}`, async () => {
-      await page.evaluate((n) => { location.hash = `#${n}`; }, number);
-      await waitFor(async () => (await page.locator('#number').textContent()) === String(number), `position ${number}`);
+      await showByAddress(page, number);
       for (const { kind, what, expected } of kinds) {
         await copy(page, kind, `${what} of position ${number} is on the clipboard.`);
         assert.equal(await page.evaluate(() => navigator.clipboard.readText()), expected(number), kind);
@@ -57,16 +61,9 @@ test('the copied picture is the desktop\'s, pixel for pixel', async (t) => {
   const { page } = await openPage(browser, t, { permissions: ['clipboard-read', 'clipboard-write'] });
   for (const number of numbers) {
     await t.test(`position ${number}`, async () => {
-      await page.evaluate((n) => { location.hash = `#${n}`; }, number);
-      await waitFor(async () => (await page.locator('#number').textContent()) === String(number), `position ${number}`);
+      await showByAddress(page, number);
       await copy(page, 'picture', `The picture of position ${number} is on the clipboard.`);
-      const copied = await page.evaluate(async () => {
-        const [item] = await navigator.clipboard.read();
-        const png = new Uint8Array(await (await item.getType('image/png')).arrayBuffer());
-        let text = '';
-        for (const byte of png) text += String.fromCharCode(byte);
-        return { types: item.types, png: btoa(text) };
-      });
+      const copied = await copiedPng(page);
       assert.deepEqual(copied.types, ['image/png']);
       const file = join(dir, `${number}.png`);
       execFileSync(boardPicturePath, [String(number), '96', file]);
@@ -137,9 +134,7 @@ test('the texts are copied where the page has no navigator.clipboard', async (t)
   for (const { kind, what, expected } of kinds) {
     await page.locator(`[data-copy=${kind}]`).focus();
     await page.keyboard.press('Enter');
-    const said = page.locator('#copy-status');
-    const status = `${what} of position 312 is on the clipboard.`;
-    await waitFor(async () => (await said.textContent()) === status, async () => `"${status}" (the status says "${await said.textContent()}")`);
+    await saidOnCopy(page, `${what} of position 312 is on the clipboard.`);
     assert.equal(await reader.evaluate(() => navigator.clipboard.readText()), expected, kind);
     assert.equal(await page.evaluate(() => document.activeElement.dataset.copy), kind, 'the focus is on the button');
   }

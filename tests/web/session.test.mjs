@@ -8,7 +8,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { launchBrowser, openPage, pageAddress, pagePath, temporaryDir, waitFor } from './support.mjs';
+import { launchBrowser, openPage, pageAddress, pagePath, showByAddress, temporaryDir, waitFor } from './support.mjs';
 
 async function session(page, statement) {
   const status = page.locator('#copy-status');
@@ -23,8 +23,7 @@ async function session(page, statement) {
     await page.locator(`[data-copy=${kind}]`).click();
     await waitFor(async () => (await status.textContent()) !== before, `Copy ${kind}`);
   }
-  await page.evaluate(() => { location.hash = '#5'; });
-  await waitFor(async () => (await page.locator('#number').textContent()) === '5', 'position 5');
+  await showByAddress(page, 5);
   await page.evaluate(() => { location.hash = '#nothing'; });
   await waitFor(() => status.textContent(), 'the message on #nothing');
   // The skip link, by the keyboard.

@@ -151,6 +151,12 @@ export async function waitFor(probe, what, timeout = 10000) {
   }
 }
 
+// Shows position `number` by the address, as a link to it does, and waits for it.
+export async function showByAddress(page, number) {
+  await page.evaluate((n) => { location.hash = `#${n}`; }, number);
+  await waitFor(async () => (await page.locator('#number').textContent()) === String(number), `position ${number}`);
+}
+
 // The text of the Blob behind a blob: address the page made (see `recordBlobs`).
 export async function blobText(page, address) {
   const text = await page.evaluate((at) => window.__quorvaleBlob(at), address);
