@@ -5,7 +5,6 @@
 
 #include "platform/kit/win32/system_error.h"
 #include "platform/kit/win32/widgets.h"
-#include "platform/os/unicode.h"
 
 namespace platform {
 
@@ -135,11 +134,6 @@ void RegisterPictureClass() {
     return RegisterClassExW(&wc) != 0;
   }();
   (void)registered;
-}
-
-std::wstring Wide(const std::string& text) {
-  const std::u16string utf16 = Utf16FromUtf8(text);
-  return std::wstring(utf16.begin(), utf16.end());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/kit/application.h"
 #include "platform/kit/win32/system_error.h"
+#include "platform/os/unicode.h"
 
 namespace platform {
 namespace {
@@ -260,6 +261,11 @@ std::string WindowText(HWND hwnd) {
   text.resize(
       static_cast<std::size_t>(GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()))));
   return text;
+}
+
+std::wstring Wide(const std::string& text) {
+  const std::u16string units = Utf16FromUtf8(text);
+  return std::wstring(units.begin(), units.end());
 }
 
 FontSpec DescribeFont(HFONT font) {

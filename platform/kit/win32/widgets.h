@@ -47,6 +47,9 @@ HICON ProgramIcon(int width, int height);
 // A window's text, as single bytes of the system's code page.
 std::string WindowText(HWND hwnd);
 
+// A text of the program's, which is UTF-8, for the system's Unicode calls.
+std::wstring Wide(const std::string& text);
+
 // The face name, size in points and boldness of a font handle, at the screen's
 // resolution.
 FontSpec DescribeFont(HFONT font);
