@@ -23,12 +23,6 @@ int ScreenPixelsPerInch() {
   return dpi;
 }
 
-// The form is laid out at 96 pixels per inch; at another resolution every length
-// grows with it, as the fonts do.
-int Scaled(int length, int dpi) {
-  return MulDiv(length, dpi, 96);
-}
-
 HFONT MakeFont(const FontSpec& wanted) {
   // The font mapper honours the pitch and family when it has to stand in for a face
   // that is not installed.
@@ -255,6 +249,10 @@ LRESULT CALLBACK MemoProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
 }
 
 }  // namespace
+
+int Scaled(int length, int dpi) {
+  return MulDiv(length, dpi, 96);
+}
 
 std::string WindowText(HWND hwnd) {
   std::string text(static_cast<std::size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
