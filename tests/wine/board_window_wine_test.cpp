@@ -5,12 +5,11 @@
 // closes it, and the main window's close box ends the program.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "../e2e/board_picture.h"
 #include "../e2e/board_window.h"
 #include "../e2e/menu_scenarios.h"
 #include "window/frm_main_layout.h"
+#include "window_geometry.h"
 #include "wine_prefix.h"
 #include "wine_program.h"
 
@@ -22,18 +21,12 @@ using wine::RunningExe;
 using wine::WinePrefix;
 using wine::WineTest;
 
-// The window's client area on the screen, as the program's system reports it: "screen
-// W H dpi D frame L T W H client W H at X Y".
+// The window's client area on the screen, as the program's system reports it; none
+// while no window has that title.
 Rect ClientOnScreen(WinePrefix& wine, const std::string& title) {
   int code = -1;
-  std::istringstream in(wine.Helper({"geometry", title}, &code));
-  if (code != 0) return {};
-  std::string word;
-  int skip = 0;
-  Rect client;
-  in >> word >> skip >> skip >> word >> skip >> word >> skip >> skip >> skip >> skip >> word >>
-      client.width >> client.height >> word >> client.left >> client.top;
-  return client;
+  const wine::Geometry geometry = wine::GeometryOf(wine, title, &code);
+  return code == 0 ? geometry.client : Rect{};
 }
 
 // "" once the screen shows the board of `white` in the window of its title.

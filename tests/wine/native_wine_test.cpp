@@ -12,6 +12,7 @@
 #include "../e2e/x_window.h"
 #include "quorvale/version.h"
 #include "window/frm_main_layout.h"
+#include "window_geometry.h"
 #include "wine_prefix.h"
 
 namespace {
@@ -19,6 +20,8 @@ namespace {
 namespace layout = Main::layout;
 
 using namespace std::chrono_literals;
+using wine::Geometry;
+using wine::GeometryOf;
 using wine::WinePrefix;
 
 using NativeWineTest = wine::WineTest;
@@ -41,22 +44,6 @@ class WineProgram : public e2e::KeyedProgram {
 TEST_F(NativeWineTest, TabShiftTabReturnAndSpaceWorkTheButtonsFromWhereverTheFocusIs) {
   WineProgram program;
   e2e::RunKeyCases(program);
-}
-
-// What the helper says of the window: "screen W H dpi D frame L T W H client W H at X Y".
-struct Geometry {
-  int screen_width = 0, screen_height = 0, dpi = 0;
-  e2e::Rect frame;
-  int client_width = 0, client_height = 0;
-};
-
-Geometry GeometryOf(WinePrefix& wine) {
-  std::istringstream in(wine.Helper({"geometry", " Quorvale"}));
-  Geometry g;
-  std::string word;
-  in >> word >> g.screen_width >> g.screen_height >> word >> g.dpi >> word >> g.frame.left >>
-      g.frame.top >> g.frame.width >> g.frame.height >> word >> g.client_width >> g.client_height;
-  return g;
 }
 
 // Where the box draws its lines: every line's top and its characters' left edges.
@@ -116,10 +103,10 @@ TEST_F(NativeWineTest, At144DpiTheWholeFormScalesAndTheListingFitsAboveTheButton
   const pid_t pid = wine.Start({});
   const std::string window = e2e::WaitForWindow(" Quorvale", 90s);
   ASSERT_FALSE(window.empty());
-  const Geometry g = GeometryOf(wine);
+  const Geometry g = GeometryOf(wine, " Quorvale");
   ASSERT_EQ(g.dpi, 144);
-  EXPECT_NEAR(g.client_width, 687, 1);
-  EXPECT_NEAR(g.client_height, 785, 1);
+  EXPECT_NEAR(g.client.width, 687, 1);
+  EXPECT_NEAR(g.client.height, 785, 1);
   ExpectFrameCentred(g);
   const Listing listing = ListingOf(wine);
   ExpectListingFits(listing);
@@ -136,9 +123,9 @@ TEST_F(NativeWineTest, WithoutCourierNewTheListingIsInAFixedPitchStandIn) {
   const pid_t pid = wine.Start({});
   const std::string window = e2e::WaitForWindow(" Quorvale", 90s);
   ASSERT_FALSE(window.empty());
-  const Geometry g = GeometryOf(wine);
-  EXPECT_EQ(g.client_width, layout::kClientWidth);
-  EXPECT_EQ(g.client_height, layout::kClientHeight);
+  const Geometry g = GeometryOf(wine, " Quorvale");
+  EXPECT_EQ(g.client.width, layout::kClientWidth);
+  EXPECT_EQ(g.client.height, layout::kClientHeight);
   ExpectFrameCentred(g);
   ExpectListingFits(ListingOf(wine));
   e2e::ClickButton(window, layout::kExitButton);

@@ -39,6 +39,13 @@ class PositionsExe : public wine::WineTest {
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     return e2e::Output(argv, nullptr, true);
   }
+  // The shell command that runs quorvale-positions.exe with `words` (each in double
+  // quotes) on a Wine console whose output code page is 437, as a Western console's is.
+  static std::string OnConsole437(const std::u16string& words) {
+    return "wine '" + WinePrefix::HelperExe() +
+           "' launchcp 437 'Z:" + Required("QUORVALE_WINDOWS_BUILD") + "/quorvale-positions.exe' " +
+           wine::HexUnits(words);
+  }
 
   WinePrefix prefix_;
 };
@@ -196,9 +203,7 @@ TEST_F(PositionsExe, OntoAConsoleTheTextShowsAsCharacters) {
     std::u16string tail;
     for (const std::string& word : words)
       tail += (tail.empty() ? u"\"" : u" \"") + platform::Utf16FromUtf8(word) + u"\"";
-    const std::string command = "wine '" + WinePrefix::HelperExe() +
-                                "' launchcp 437 'Z:" + Required("QUORVALE_WINDOWS_BUILD") +
-                                "/quorvale-positions.exe' " + wine::HexUnits(tail);
+    const std::string command = OnConsole437(tail);
     return e2e::Output(
         prefix_.InPrefix("env", {"LC_ALL=C.UTF-8", "script", "-qec", command, "/dev/null"}),
         nullptr, true);
@@ -212,10 +217,7 @@ TEST_F(PositionsExe, OntoAConsoleTheTextShowsAsCharacters) {
 
 // A PDF onto a console would show as noise: refused with exit 2, as on a Linux terminal.
 TEST_F(PositionsExe, APdfOntoAConsoleIsRefused) {
-  const std::string command = "wine '" + WinePrefix::HelperExe() +
-                              "' launchcp 437 'Z:" + Required("QUORVALE_WINDOWS_BUILD") +
-                              "/quorvale-positions.exe' " +
-                              wine::HexUnits(u"\"--number\" \"1\" \"-f\" \"pdf\"");
+  const std::string command = OnConsole437(u"\"--number\" \"1\" \"-f\" \"pdf\"");
   const std::string shown = e2e::Output(
       prefix_.InPrefix("env", {"LC_ALL=C.UTF-8", "script", "-qec", command, "/dev/null"}), nullptr,
       true);
@@ -364,10 +366,7 @@ TEST_F(PositionsExe, AWriteErrorSaysWhyInTheSystemsLanguageAsUtf8) {
     EXPECT_TRUE(full.err.ends_with(".\r\n")) << full.err;
 
     // Onto a console, on a terminal of that locale whose console code page is 437.
-    const std::string command = "wine '" + WinePrefix::HelperExe() +
-                                "' launchcp 437 'Z:" + Required("QUORVALE_WINDOWS_BUILD") +
-                                "/quorvale-positions.exe' " + wine::HexUnits(u"\"-n\" \"5\"") +
-                                " >/dev/full";
+    const std::string command = OnConsole437(u"\"-n\" \"5\"") + " >/dev/full";
     std::vector<std::string> terminal = in_locale;
     terminal.insert(terminal.end(), {"script", "-qec", command, "/dev/null"});
     const std::string shown = e2e::Output(prefix_.InPrefix("env", terminal), nullptr, true);

@@ -68,13 +68,7 @@ struct Dialog {
 };
 
 // The dialog is a Unicode window: an ANSI one would turn what it cannot map (a
-// fullwidth digit) into a look-alike before the program reads it. The program's texts
-// are UTF-8.
-std::wstring Wide(const std::string& text) {
-  const std::u16string units = Utf16FromUtf8(text);
-  return std::wstring(units.begin(), units.end());
-}
-
+// fullwidth digit) into a look-alike before the program reads it.
 void SetText(HWND window, const std::string& text) {
   SetWindowTextW(window, Wide(text).c_str());
 }

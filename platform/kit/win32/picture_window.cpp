@@ -5,7 +5,6 @@
 
 #include "platform/kit/win32/system_error.h"
 #include "platform/kit/win32/widgets.h"
-#include "platform/os/unicode.h"
 
 namespace platform {
 
@@ -137,11 +136,6 @@ void RegisterPictureClass() {
   (void)registered;
 }
 
-std::wstring Wide(const std::string& text) {
-  const std::u16string utf16 = Utf16FromUtf8(text);
-  return std::wstring(utf16.begin(), utf16.end());
-}
-
 }  // namespace
 
 PictureWindow::PictureWindow(Form& owner, const PictureWindowStyle& style, PictureDrawer drawer)
@@ -150,12 +144,12 @@ PictureWindow::PictureWindow(Form& owner, const PictureWindowStyle& style, Pictu
   Native& native = *native_;
   native.drawer = std::move(drawer);
   native.dpi = owner.PixelsPerInch();
-  native.min_width = MulDiv(style.min_client_width, native.dpi, 96);
-  native.min_height = MulDiv(style.min_client_height, native.dpi, 96);
+  native.min_width = Scaled(style.min_client_width, native.dpi);
+  native.min_height = Scaled(style.min_client_height, native.dpi);
   native.background =
       CreateSolidBrush(RGB(style.background.red, style.background.green, style.background.blue));
-  RECT frame = {0, 0, MulDiv(style.client_width, native.dpi, 96),
-                MulDiv(style.client_height, native.dpi, 96)};
+  RECT frame = {0, 0, Scaled(style.client_width, native.dpi),
+                Scaled(style.client_height, native.dpi)};
   AdjustWindowRectEx(&frame, kPictureStyle, FALSE, 0);
   // Owned by the form: above it, and destroyed with it.
   native.hwnd = CreateWindowExW(0, kPictureClass, L"", kPictureStyle, CW_USEDEFAULT, CW_USEDEFAULT,

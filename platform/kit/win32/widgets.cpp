@@ -5,6 +5,7 @@
 
 #include "platform/kit/application.h"
 #include "platform/kit/win32/system_error.h"
+#include "platform/os/unicode.h"
 
 namespace platform {
 namespace {
@@ -20,12 +21,6 @@ int ScreenPixelsPerInch() {
   const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(nullptr, screen);
   return dpi;
-}
-
-// The form is laid out at 96 pixels per inch; at another resolution every length
-// grows with it, as the fonts do.
-int Scaled(int length, int dpi) {
-  return MulDiv(length, dpi, 96);
 }
 
 HFONT MakeFont(const FontSpec& wanted) {
@@ -255,11 +250,20 @@ LRESULT CALLBACK MemoProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
 
 }  // namespace
 
+int Scaled(int length, int dpi) {
+  return MulDiv(length, dpi, 96);
+}
+
 std::string WindowText(HWND hwnd) {
   std::string text(static_cast<std::size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
   text.resize(
       static_cast<std::size_t>(GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()))));
   return text;
+}
+
+std::wstring Wide(const std::string& text) {
+  const std::u16string units = Utf16FromUtf8(text);
+  return std::wstring(units.begin(), units.end());
 }
 
 FontSpec DescribeFont(HFONT font) {

@@ -44,8 +44,15 @@ bool HandleButtonKey(const Form& form, const MSG& message);
 // size), shared by every window; nothing for a program without one.
 HICON ProgramIcon(int width, int height);
 
+// A length of a layout given at 96 pixels per inch, at `dpi`: at another resolution
+// every length grows with it, as the fonts do.
+int Scaled(int length, int dpi);
+
 // A window's text, as single bytes of the system's code page.
 std::string WindowText(HWND hwnd);
+
+// A text of the program's, which is UTF-8, for the system's Unicode calls.
+std::wstring Wide(const std::string& text);
 
 // The face name, size in points and boldness of a font handle, at the screen's
 // resolution.
